@@ -1,0 +1,51 @@
+#pragma once
+// The drawing surface every renderer draws on. QtCanvas paints into a QImage; the
+// RecordingCanvas of the tests records the calls.
+#include "model/point.h"
+#include "model/records.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, None };
+
+// A picture of one of the program's picture tables, by table name and 1-based number.
+struct PictureRef {
+    std::string table;
+    int number = 0;
+    friend bool operator==(const PictureRef&, const PictureRef&) = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Colours are 0x00BBGGRR.
+    virtual void setPen(int colour, int width = 1, PenStyle style = PenStyle::Solid) = 0;
+    virtual void setBrush(int colour) = 0; // fills polygons, ellipses and rectangles
+    virtual void setNoBrush() = 0;
+    virtual void setTextColour(int colour) = 0;
+    virtual void setFont(const FontRecord& font) = 0;
+
+    virtual void clear(int colour) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    virtual void point(int x, int y) = 0; // a dot as wide as the pen
+    virtual void polyline(const std::vector<Point>& points) = 0;
+    virtual void polygon(const std::vector<Point>& points) = 0;
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void roundRect(int x1, int y1, int x2, int y2, int rx, int ry) = 0;
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Arc of the ellipse in the box, angles in degrees counter-clockwise from 3 o'clock.
+    virtual void arc(int x1, int y1, int x2, int y2, double startDeg, double spanDeg) = 0;
+    virtual void text(int x, int y, std::string_view text) = 0; // top-left of the text box
+    virtual int textWidth(std::string_view text) = 0;
+    virtual int textHeight(std::string_view text) = 0;
+    // Stretched into the box; white pixels of the picture are transparent.
+    virtual void picture(const PictureRef& picture, int x, int y, int w, int h) = 0;
+    // Whether the table holds that picture, and its natural size.
+    virtual bool pictureSize(const PictureRef& picture, int& w, int& h) = 0;
+};

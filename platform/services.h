@@ -1,0 +1,66 @@
+#pragma once
+// What the program takes from the platform besides drawing: message boxes, file dialogs,
+// the shell, sound, random numbers and the settings store. The program installs the Qt
+// implementations at start; tests install scripted fakes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class MessageIcon { None, Information, Question, Warning };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void inform(std::string_view title, std::string_view text, MessageIcon icon = MessageIcon::Information) = 0;
+    // Yes/No with the question icon; true for Yes.
+    virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // filter like "*.aie"; nullopt when cancelled.
+    virtual std::optional<std::string> openFile(std::string_view title, std::string_view filter) = 0;
+    virtual std::optional<std::string> saveFile(std::string_view title, std::string_view filter) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual bool openPath(const std::string& path) = 0; // the desktop's handler for the file
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void startBellLoop() = 0;
+    virtual void stopBell() = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual int between(int low, int high) = 0; // inclusive
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::optional<std::string> read(std::string_view name) = 0;
+    // false when the value could not be written.
+    virtual bool write(std::string_view name, std::string_view value) = 0;
+};
+
+struct Services {
+    MessageBoxes* messages = nullptr;
+    FileDialogs* files = nullptr;
+    Shell* shell = nullptr;
+    Sound* sound = nullptr;
+    RandomSource* random = nullptr;
+    SettingsStore* settings = nullptr;
+};
+
+// The installed services; every pointer is valid (inert defaults until something is installed).
+Services& services();
+// Installs the given services; null members keep the inert defaults. Returns the previous set.
+Services installServices(const Services& s);

@@ -1,0 +1,125 @@
+#include "solver/netlist.h"
+
+#include "text/gbk.h"
+
+#include <algorithm>
+
+std::string elementOfTerminal(std::string_view terminal) { return dropLastGbkBytes(terminal, 2); }
+
+std::string oppositeTerminal(std::string_view terminal) {
+    auto last = lastCharacter(terminal);
+    std::string_view body = terminal.substr(0, terminal.size() - last.size());
+    if (last == kMarkUp) return std::string(body) + std::string(kMarkDown);
+    if (last == kMarkDown) return std::string(body) + std::string(kMarkUp);
+    return std::string(kNoTerminal);
+}
+
+int hasThreeTerminalMark(std::string_view text) {
+    for (auto mark : {kMarkOpen, kMarkFilled, kMarkCommon})
+        if (text.find(mark) != std::string_view::npos) return 1;
+    return 0;
+}
+
+int textListContains(const TextList& list, std::string_view text) {
+    return std::find(list.begin(), list.end(), text) != list.end() ? 1 : 0;
+}
+
+void listElementNames(const NodeList& nodes, TextList& result) {
+    result.clear();
+    for (const auto& node : nodes)
+        for (const auto& entry : node) {
+            std::string id = elementOfTerminal(entry);
+            if (!id.empty() && !textListContains(result, id)) result.push_back(std::move(id));
+        }
+}
+
+void makeTextList(TextList& list, std::string_view t1, std::string_view t2, std::string_view t3,
+                  std::string_view t4, std::string_view t5, std::string_view t6, std::string_view t7) {
+    list.clear();
+    for (auto t : {t1, t2, t3, t4, t5, t6, t7}) {
+        if (t.empty()) break;
+        list.emplace_back(t);
+    }
+}
+
+void replaceInNode(Node& node, std::string_view old1, std::string_view new1, std::string_view old2,
+                   std::string_view new2, std::string_view old3, std::string_view new3, std::string_view old4,
+                   std::string_view new4, std::string_view old5, std::string_view new5) {
+    const std::string_view olds[5] = {old1, old2, old3, old4, old5};
+    const std::string_view news[5] = {new1, new2, new3, new4, new5};
+    Node rebuilt;
+    rebuilt.reserve(node.size());
+    for (const auto& entry : node) {
+        int match = -1;
+        for (int p = 0; p < 5; ++p) {
+            if (p > 0 && olds[p].empty()) continue;
+            if (entry == olds[p]) {
+                match = p;
+                break;
+            }
+        }
+        if (match < 0) rebuilt.push_back(entry);
+        else if (!news[match].empty()) rebuilt.emplace_back(news[match]);
+    }
+    node = std::move(rebuilt);
+}
+
+int virtualElementNumber(std::string_view id) {
+    static constexpr std::string_view kPowerPrefix = "拟电源";
+    std::string_view rest;
+    if (id.substr(0, kVirtualPrefix.size()) == kVirtualPrefix) rest = id.substr(kVirtualPrefix.size());
+    else if (id.substr(0, kPowerPrefix.size()) == kPowerPrefix) rest = id.substr(kPowerPrefix.size());
+    else return 0;
+    // Digits up to the first character that cannot continue the number (a trailing mark).
+    long n = 0;
+    std::size_t i = 0;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && n < 100000000) n = n * 10 + (rest[i++] - '0');
+    return i == 0 ? -1 : static_cast<int>(n);
+}
+
+namespace {
+const VirtualElement* findVirtual(std::string_view id, const VirtualElementTable& table) {
+    int n = virtualElementNumber(id);
+    if (n == 0 || !table.valid(n)) return nullptr;
+    return &table.at(n);
+}
+} // namespace
+
+double elementWidth(std::string_view id, const VirtualElementTable& table) {
+    const auto* v = findVirtual(id, table);
+    return v ? v->width : 1.0;
+}
+
+double elementHeight(std::string_view id, const VirtualElementTable& table) {
+    const auto* v = findVirtual(id, table);
+    return v ? v->height : 1.0;
+}
+
+double maxWithTolerance(double a, double b) { return b - a > 1e-7 ? b : a; }
+
+void appendWireNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
+    for (const auto& w : wires)
+        if (!w.start.empty() && !w.end.empty()) nodes.push_back({w.start, w.end});
+}
+
+void appendWireNodes(const OneBased<WireRecord>& wires, NodeList& nodes) { appendWireNodes(wires.items(), nodes); }
+
+void mergeNodes(NodeList& nodes) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < nodes.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+                bool share = std::any_of(nodes[j].begin(), nodes[j].end(), [&](const std::string& t) {
+                    return textListContains(nodes[i], t);
+                });
+                if (!share) continue;
+                for (auto& t : nodes[j])
+                    if (!textListContains(nodes[i], t)) nodes[i].push_back(std::move(t));
+                nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+}
