@@ -1,0 +1,43 @@
+#include "diagram/builderHelpers.h"
+
+void collectThreeTerminalNames(const NodeList& nodes, TextList& names) {
+    for (const auto& node : nodes)
+        for (const auto& entry : node) {
+            if (!hasThreeTerminalMark(entry)) continue;
+            std::string id = elementOfTerminal(entry);
+            if (!textListContains(names, id)) names.push_back(std::move(id));
+        }
+}
+
+std::string otherNodeEntry(std::string_view text, const Node& node) {
+    if (node.empty()) return {};
+    if (node[0] != text) return node[0];
+    return node.size() > 1 ? node[1] : std::string();
+}
+
+int nodeTouchesThreeTerminal(const Node& node, std::string_view name) {
+    const std::string base(name);
+    for (const auto& entry : node)
+        if (entry == base + std::string(kMarkCommon) || entry == base + std::string(kMarkOpen) ||
+            entry == base + std::string(kMarkFilled))
+            return 1;
+    return 0;
+}
+
+std::string thirdEntryOfNode(std::string_view a, std::string_view b, const Node& node) {
+    bool hasA = false, hasB = false;
+    const std::string* third = nullptr;
+    for (const auto& entry : node) {
+        if (entry == a) hasA = true;
+        if (entry == b) hasB = true;
+        if (entry != a && entry != b && !entry.empty()) third = &entry;
+    }
+    return hasA && hasB && third ? *third : std::string();
+}
+
+double maxOfFive(double a, double b, double c, double d, double e) {
+    double result = a;
+    for (double v : {a, b, c, d, e})
+        if (v - result > 1e-7) result = v;
+    return result;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Small node-list routines shared by the builder's folds, the two pattern passes and the renderer.
+#include "solver/netlist.h"
+
+// Appends every three-terminal element id of the node list once, in order of first appearance.
+void collectThreeTerminalNames(const NodeList& nodes, TextList& names);
+// The other entry of a two-entry node holding the text.
+std::string otherNodeEntry(std::string_view text, const Node& node);
+// 1 when the node holds name○, name◎ or name●.
+int nodeTouchesThreeTerminal(const Node& node, std::string_view name);
+// The last non-empty entry that is neither a nor b, when both a and b are in the node; else "".
+std::string thirdEntryOfNode(std::string_view a, std::string_view b, const Node& node);
+// The largest with tolerance; of values within 1e-7 the earlier wins.
+double maxOfFive(double a, double b, double c = 0.0, double d = 0.0, double e = 0.0);

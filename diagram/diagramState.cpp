@@ -1,0 +1,4 @@
+#include "diagram/threeTerminalClass.h"
+
+std::vector<ThreeTerminalClass> g_threeTerminalInfo;
+int g_powerPolarity = 0;

@@ -1,0 +1,57 @@
+#include "platform/qt/pictureTables.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, std::vector<QImage>>& tables() {
+    static std::map<std::string, std::vector<QImage>> t;
+    return t;
+}
+std::map<std::string, std::vector<QImage>>& transparentTables() {
+    static std::map<std::string, std::vector<QImage>> t;
+    return t;
+}
+
+QImage whiteToTransparent(const QImage& source) {
+    QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
+    }
+    return img;
+}
+} // namespace
+
+void registerPictureTable(const std::string& table, std::vector<QImage> pictures) {
+    std::vector<QImage> transparent;
+    transparent.reserve(pictures.size());
+    for (const auto& p : pictures) transparent.push_back(whiteToTransparent(p));
+    transparentTables()[table] = std::move(transparent);
+    tables()[table] = std::move(pictures);
+}
+
+void releasePictureTable(const std::string& table) {
+    tables().erase(table);
+    transparentTables().erase(table);
+}
+
+const QImage& transparentPictureFromTable(const std::string& table, int number) {
+    static const QImage none;
+    auto it = transparentTables().find(table);
+    if (it == transparentTables().end() || number < 1 || number > static_cast<int>(it->second.size()))
+        return none;
+    return it->second[static_cast<std::size_t>(number - 1)];
+}
+
+const QImage& pictureFromTable(const std::string& table, int number) {
+    static const QImage none;
+    auto it = tables().find(table);
+    if (it == tables().end() || number < 1 || number > static_cast<int>(it->second.size())) return none;
+    return it->second[static_cast<std::size_t>(number - 1)];
+}
+
+int pictureTableSize(const std::string& table) {
+    auto it = tables().find(table);
+    return it == tables().end() ? 0 : static_cast<int>(it->second.size());
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The numbered picture tables, by table name ("component", "diagram", ...). A window registers
+// its tables when it loads them and drops them when it closes.
+#include <QImage>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// Replaces the table; pictures are numbered from 1 in the order given.
+void registerPictureTable(const std::string& table, std::vector<QImage> pictures);
+void releasePictureTable(const std::string& table);
+// A null image when the table or the number does not exist.
+const QImage& pictureFromTable(const std::string& table, int number);
+// The same picture with its white pixels made transparent, as the canvases draw it.
+const QImage& transparentPictureFromTable(const std::string& table, int number);
+int pictureTableSize(const std::string& table);

@@ -1,0 +1,50 @@
+#pragma once
+// Canvas on a QImage (a back buffer or a window's only canvas).
+#include "platform/canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+QColor toQColor(int colour); // 0x00BBGGRR
+int fromQColor(const QColor& colour);
+QFont toQFont(const FontRecord& font);
+
+class QtCanvas : public Canvas {
+public:
+    explicit QtCanvas(QImage& image);
+    ~QtCanvas() override;
+
+    QPainter& painter() { return *painter_; }
+
+    int width() const override;
+    int height() const override;
+    void setPen(int colour, int width, PenStyle style) override;
+    void setBrush(int colour) override;
+    void setNoBrush() override;
+    void setTextColour(int colour) override;
+    void setFont(const FontRecord& font) override;
+    void clear(int colour) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void point(int x, int y) override;
+    void polyline(const std::vector<Point>& points) override;
+    void polygon(const std::vector<Point>& points) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void roundRect(int x1, int y1, int x2, int y2, int rx, int ry) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void arc(int x1, int y1, int x2, int y2, double startDeg, double spanDeg) override;
+    void text(int x, int y, std::string_view text) override;
+    int textWidth(std::string_view text) override;
+    int textHeight(std::string_view text) override;
+    void picture(const PictureRef& picture, int x, int y, int w, int h) override;
+    bool pictureSize(const PictureRef& picture, int& w, int& h) override;
+
+private:
+    QImage& image_;
+    std::unique_ptr<QPainter> painter_;
+    QPen pen_;
+    QColor textColour_;
+};
