@@ -1,0 +1,92 @@
+#include "platform/qt/qtDialogs.h"
+
+#include "platform/qt/qtString.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+QMessageBox::Icon toQIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Texts use "\r\n" for a line break; a label wants "\n".
+QString boxText(std::string_view text) {
+    return toQ(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view title, std::string_view text, MessageIcon icon,
+                                            bool yesNo, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(toQ(title));
+    box->setText(boxText(text));
+    box->setIcon(toQIcon(icon));
+    if (yesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    return box;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, std::string_view filter,
+                                            QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, toQ(title));
+    const QString pattern = toQ(filter);
+    dialog->setNameFilter(pattern);
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        const qsizetype dot = pattern.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0) dialog->setDefaultSuffix(pattern.mid(dot + 1));
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
+void QtMessageBoxes::inform(std::string_view title, std::string_view text, MessageIcon icon) {
+    makeMessageBox(title, text, icon, false, dialogParent())->exec();
+}
+
+bool QtMessageBoxes::askYesNo(std::string_view title, std::string_view text) {
+    return makeMessageBox(title, text, MessageIcon::Question, true, dialogParent())->exec() ==
+           QMessageBox::Yes;
+}
+
+std::optional<std::string> QtFileDialogs::openFile(std::string_view title, std::string_view filter) {
+    return run(false, title, filter);
+}
+
+std::optional<std::string> QtFileDialogs::saveFile(std::string_view title, std::string_view filter) {
+    return run(true, title, filter);
+}
+
+std::optional<std::string> QtFileDialogs::run(bool save, std::string_view title, std::string_view filter) {
+    auto dialog = makeFileDialog(save, title, filter, dialogParent());
+    if (!lastFolder_.isEmpty()) dialog->setDirectory(lastFolder_);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog->selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return fromQ(path);
+}

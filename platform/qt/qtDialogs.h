@@ -1,0 +1,32 @@
+#pragma once
+// Message boxes and the open/save file dialogs of the program, on Qt widgets.
+#include "platform/services.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <memory>
+
+// The dialogs are built here and run by the services; tests inspect what is built.
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view title, std::string_view text, MessageIcon icon,
+                                            bool yesNo, QWidget* parent);
+// filter like "*.aie"; a save dialog adds the filter's extension to a name typed without one
+// and asks before overwriting.
+std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, std::string_view filter,
+                                            QWidget* parent);
+
+class QtMessageBoxes final : public MessageBoxes {
+  public:
+    void inform(std::string_view title, std::string_view text, MessageIcon icon) override;
+    bool askYesNo(std::string_view title, std::string_view text) override;
+};
+
+class QtFileDialogs final : public FileDialogs {
+  public:
+    std::optional<std::string> openFile(std::string_view title, std::string_view filter) override;
+    std::optional<std::string> saveFile(std::string_view title, std::string_view filter) override;
+
+  private:
+    std::optional<std::string> run(bool save, std::string_view title, std::string_view filter);
+    QString lastFolder_;
+};

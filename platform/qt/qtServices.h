@@ -1,0 +1,23 @@
+#pragma once
+// Installs the Qt implementations of every platform service for the rest of the run (message
+// boxes, file dialogs, shell, bell sound, random numbers, settings) and the Chinese texts of
+// Qt's own dialog buttons. Call once, after the QApplication exists.
+#include "platform/services.h"
+
+#include <random>
+
+void installQtServices();
+
+class QtShell final : public Shell {
+  public:
+    bool openPath(const std::string& path) override;
+};
+
+class QtRandom final : public RandomSource {
+  public:
+    QtRandom();
+    int between(int low, int high) override;
+
+  private:
+    std::mt19937 engine_;
+};

@@ -1,0 +1,79 @@
+#include "support/fakeServices.h"
+
+void FakeMessageBoxes::inform(std::string_view title, std::string_view text, MessageIcon icon) {
+    shown.push_back({std::string(title), std::string(text), icon, false});
+}
+
+bool FakeMessageBoxes::askYesNo(std::string_view title, std::string_view text) {
+    shown.push_back({std::string(title), std::string(text), MessageIcon::Question, true});
+    if (answers.empty()) return defaultAnswer;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::string FakeMessageBoxes::lastText() const {
+    return shown.empty() ? std::string() : shown.back().text;
+}
+
+namespace {
+std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+} // namespace
+
+std::optional<std::string> FakeFileDialogs::openFile(std::string_view title, std::string_view filter) {
+    requests.push_back({false, std::string(title), std::string(filter)});
+    return nextAnswer(openAnswers);
+}
+
+std::optional<std::string> FakeFileDialogs::saveFile(std::string_view title, std::string_view filter) {
+    requests.push_back({true, std::string(title), std::string(filter)});
+    return nextAnswer(saveAnswers);
+}
+
+bool FakeShell::openPath(const std::string& path) {
+    opened.push_back(path);
+    return succeed;
+}
+
+void FakeSound::startBellLoop() {
+    events.push_back("start");
+    playing = true;
+}
+
+void FakeSound::stopBell() {
+    events.push_back("stop");
+    playing = false;
+}
+
+int FakeRandom::between(int low, int high) {
+    requests.emplace_back(low, high);
+    if (sequence.empty()) return low;
+    int value = sequence.front();
+    sequence.pop_front();
+    return value;
+}
+
+std::optional<std::string> FakeSettings::read(std::string_view name) {
+    auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool FakeSettings::write(std::string_view name, std::string_view value) {
+    writes.emplace_back(std::string(name), std::string(value));
+    if (failWrites) return false;
+    values.insert_or_assign(std::string(name), std::string(value));
+    return true;
+}
+
+FakeServices::FakeServices()
+    : previous_(installServices({&messages, &files, &shell, &sound, &random, &settings})) {}
+
+FakeServices::~FakeServices() {
+    installServices(previous_);
+}
