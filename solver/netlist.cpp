@@ -3,8 +3,14 @@
 #include "text/gbk.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
 
-std::string elementOfTerminal(std::string_view terminal) { return dropLastGbkBytes(terminal, 2); }
+std::string elementOfTerminal(std::string_view terminal) {
+    return dropLastGbkBytes(terminal, 2);
+}
 
 std::string oppositeTerminal(std::string_view terminal) {
     auto last = lastCharacter(terminal);
@@ -58,8 +64,10 @@ void replaceInNode(Node& node, std::string_view old1, std::string_view new1, std
                 break;
             }
         }
-        if (match < 0) rebuilt.push_back(entry);
-        else if (!news[match].empty()) rebuilt.emplace_back(news[match]);
+        if (match < 0)
+            rebuilt.push_back(entry);
+        else if (!news[match].empty())
+            rebuilt.emplace_back(news[match]);
     }
     node = std::move(rebuilt);
 }
@@ -67,13 +75,17 @@ void replaceInNode(Node& node, std::string_view old1, std::string_view new1, std
 int virtualElementNumber(std::string_view id) {
     static constexpr std::string_view kPowerPrefix = "拟电源";
     std::string_view rest;
-    if (id.substr(0, kVirtualPrefix.size()) == kVirtualPrefix) rest = id.substr(kVirtualPrefix.size());
-    else if (id.substr(0, kPowerPrefix.size()) == kPowerPrefix) rest = id.substr(kPowerPrefix.size());
-    else return 0;
+    if (id.substr(0, kVirtualPrefix.size()) == kVirtualPrefix)
+        rest = id.substr(kVirtualPrefix.size());
+    else if (id.substr(0, kPowerPrefix.size()) == kPowerPrefix)
+        rest = id.substr(kPowerPrefix.size());
+    else
+        return 0;
     // Digits up to the first character that cannot continue the number (a trailing mark).
     long n = 0;
     std::size_t i = 0;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && n < 100000000) n = n * 10 + (rest[i++] - '0');
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && n < 100000000)
+        n = n * 10 + (rest[i++] - '0');
     return i == 0 ? -1 : static_cast<int>(n);
 }
 
@@ -95,31 +107,52 @@ double elementHeight(std::string_view id, const VirtualElementTable& table) {
     return v ? v->height : 1.0;
 }
 
-double maxWithTolerance(double a, double b) { return b - a > 1e-7 ? b : a; }
+double maxWithTolerance(double a, double b) {
+    return b - a > 1e-7 ? b : a;
+}
 
 void appendWireNodes(const std::vector<WireRecord>& wires, NodeList& nodes) {
     for (const auto& w : wires)
         if (!w.start.empty() && !w.end.empty()) nodes.push_back({w.start, w.end});
 }
 
-void appendWireNodes(const OneBased<WireRecord>& wires, NodeList& nodes) { appendWireNodes(wires.items(), nodes); }
+void appendWireNodes(const OneBased<WireRecord>& wires, NodeList& nodes) {
+    appendWireNodes(wires.items(), nodes);
+}
 
 void mergeNodes(NodeList& nodes) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < nodes.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-                bool share = std::any_of(nodes[j].begin(), nodes[j].end(), [&](const std::string& t) {
-                    return textListContains(nodes[i], t);
-                });
-                if (!share) continue;
-                for (auto& t : nodes[j])
-                    if (!textListContains(nodes[i], t)) nodes[i].push_back(std::move(t));
-                nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
+    // Same result as merging the first pair of nodes that share a terminal over and over: each
+    // node that is the first of its group absorbs, one after another, the lowest-placed node
+    // sharing a terminal with what it holds so far. A node is a set, so no entry is kept twice.
+    std::unordered_map<std::string, std::vector<std::size_t>> holders;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (const auto& t : nodes[i]) {
+            auto& list = holders[t];
+            if (list.empty() || list.back() != i) list.push_back(i);
         }
+    std::vector<char> absorbed(nodes.size(), 0);
+    NodeList merged;
+    for (std::size_t first = 0; first < nodes.size(); ++first) {
+        if (absorbed[first]) continue;
+        Node node;
+        std::unordered_set<std::string> held;
+        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> sharing;
+        auto absorb = [&](std::size_t k) {
+            absorbed[k] = 1;
+            for (auto& t : nodes[k]) {
+                if (!held.insert(t).second) continue;
+                for (std::size_t h : holders[t])
+                    if (!absorbed[h]) sharing.push(h);
+                node.push_back(std::move(t));
+            }
+        };
+        absorb(first);
+        while (!sharing.empty()) {
+            std::size_t k = sharing.top();
+            sharing.pop();
+            if (!absorbed[k]) absorb(k);
+        }
+        merged.push_back(std::move(node));
     }
+    nodes = std::move(merged);
 }

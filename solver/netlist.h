@@ -45,9 +45,9 @@ int textListContains(const TextList& list, std::string_view text);
 // Distinct element ids of the node list, in order of first appearance.
 void listElementNames(const NodeList& nodes, TextList& result);
 // The list becomes the given texts in order, up to the first empty one.
-void makeTextList(TextList& list, std::string_view t1 = {}, std::string_view t2 = {}, std::string_view t3 = {},
-                  std::string_view t4 = {}, std::string_view t5 = {}, std::string_view t6 = {},
-                  std::string_view t7 = {});
+void makeTextList(TextList& list, std::string_view t1 = {}, std::string_view t2 = {},
+                  std::string_view t3 = {}, std::string_view t4 = {}, std::string_view t5 = {},
+                  std::string_view t6 = {}, std::string_view t7 = {});
 // Rebuilds the node entry by entry: the first matching pair replaces (or, with an empty
 // replacement, drops) the entry. Pair 1 matches even an empty search text; pairs 2-5 only
 // when their search text is not empty.
@@ -64,7 +64,8 @@ double maxWithTolerance(double a, double b);
 // One node [start, end] per wire whose two ends are both on terminals.
 void appendWireNodes(const std::vector<WireRecord>& wires, NodeList& nodes);
 void appendWireNodes(const OneBased<WireRecord>& wires, NodeList& nodes);
-// Merges nodes sharing a terminal until all are disjoint; a merged node keeps the earlier place.
+// Merges nodes sharing a terminal until all are disjoint; a merged node keeps the earlier place
+// and receives the later one's other entries. A node holds no entry twice afterwards.
 void mergeNodes(NodeList& nodes);
 
 // The table position named by a virtual id ("拟组件12" -> 12, "拟电源1" -> 1), 0 for a real id.
