@@ -14,3 +14,11 @@ void drawDiagramBlock(Canvas& canvas, const std::string& terminal, const NodeLis
                       const OneBased<ComponentRecord>& parts, const VirtualElementTable& table, int left,
                       int top, double width, double height, int mode = 0, int stubFlag = 0,
                       const std::string& side = std::string());
+
+// The same with the diagram's one list of floating nodes: a part that draws the mark of node i
+// empties it, so each number is drawn once across all the calls of one diagram. A caller that
+// passes its list as a non-const lvalue gets this form.
+void drawDiagramBlock(Canvas& canvas, const std::string& terminal, NodeList& floatingNodes,
+                      const OneBased<ComponentRecord>& parts, const VirtualElementTable& table, int left,
+                      int top, double width, double height, int mode = 0, int stubFlag = 0,
+                      const std::string& side = std::string());

@@ -1,0 +1,28 @@
+#pragma once
+// The cell of a real part: its two leads on the centre line, the stub of a three-terminal part
+// of class 0, its symbol and label, and the numbered marks of the floating parts hanging on it.
+#include "model/collection.h"
+#include "model/records.h"
+#include "platform/canvas.h"
+#include "solver/netlist.h"
+
+#include <string>
+
+struct RealCell {
+    int x = 0;
+    int y = 0;
+    double w = 0.0;
+    double h = 0.0;
+    int mode = 0; // 0 grey ticks, 1 black dots at the cell's edges
+    int stubDown = 0;
+    std::string side;
+    bool stub = false; // the part's third terminal is drawn as a stub
+};
+
+// Rounds down, counting a fraction above 0.999999999999 as the next whole number.
+int cellCentre(double v);
+
+// Draws the cell of the part entered at `terminal`; marks node i of floatingNodes with its
+// number at the first terminal of the part that stands in it, and empties that node.
+void drawRealElementCell(Canvas& canvas, const std::string& terminal, const RealCell& cell,
+                         NodeList& floatingNodes, const OneBased<ComponentRecord>& parts);
