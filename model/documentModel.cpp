@@ -1,0 +1,69 @@
+#include "model/documentModel.h"
+
+#include "model/globals.h"
+
+#include <algorithm>
+
+namespace {
+template <std::size_t N>
+void restoreCounters(std::array<int, N>& counters, const OneBased<ComponentRecord>& parts) {
+    counters.fill(0);
+    for (const ComponentRecord& c : parts) {
+        const int slot = kindCounterSlot(c.kind);
+        if (slot >= 0 && slot < static_cast<int>(N))
+            counters[static_cast<std::size_t>(slot)] =
+                std::max(counters[static_cast<std::size_t>(slot)], idNumber(c.id));
+    }
+}
+} // namespace
+
+Document documentFromModel(DocumentKind kind) {
+    Document d;
+    d.kind = kind;
+    if (kind == DocumentKind::Experiment) {
+        d.components = g_components;
+        d.wires = g_wires;
+        d.annotations = g_annotations;
+        d.arrows = g_arrows;
+    } else {
+        d.components = g_boardComponents;
+        d.wires = g_boardWires;
+        d.junctions = g_boardJunctions;
+        d.annotations = g_boardAnnotations;
+        d.arrows = g_boardArrows;
+    }
+    return d;
+}
+
+void installDocument(Document d) {
+    for (ComponentRecord& c : d.components) {
+        c.current = c.voltage = c.resistance = 0.0;
+        c.inCircuit = 0;
+    }
+    if (d.kind == DocumentKind::Experiment) {
+        restoreCounters(g_kindCounters, d.components);
+        g_multimeterIndex = 0;
+        g_temperatureLampPresent = 0;
+        for (int i = 1; i <= d.components.count(); ++i) {
+            if (d.components.at(i).kind == "多用表") g_multimeterIndex = i;
+            if (d.components.at(i).kind == "温变电灯") g_temperatureLampPresent = 1;
+        }
+        g_components = std::move(d.components);
+        g_wires = std::move(d.wires);
+        g_annotations = std::move(d.annotations);
+        g_arrows = std::move(d.arrows);
+        g_selectedComponent = 0;
+    } else {
+        restoreCounters(g_boardKindCounters, d.components);
+        g_boardMaxWireId = 0;
+        for (const WireRecord& w : d.wires)
+            g_boardMaxWireId = std::max(g_boardMaxWireId, w.id);
+        g_boardComponents = std::move(d.components);
+        g_boardWires = std::move(d.wires);
+        g_boardWireInProgress = WireRecord{};
+        g_boardJunctions = std::move(d.junctions);
+        g_boardAnnotations = std::move(d.annotations);
+        g_boardArrows = std::move(d.arrows);
+        g_boardSelected = 0;
+    }
+}

@@ -1,0 +1,288 @@
+#include "model/documentCommands.h"
+#include "model/documentCrypto.h"
+#include "model/documentModel.h"
+#include "model/documentWriter.h"
+#include "model/globals.h"
+#include "support/documentFixtures.h"
+#include "support/fakeServices.h"
+#include "support/tempDir.h"
+#include "text/gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+std::filesystem::path fsPath(const std::string& p) {
+    return std::filesystem::path(std::u8string(p.begin(), p.end()));
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(fsPath(path), std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(fsPath(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string sealed(const Document& d) {
+    EncodedDocument e = encodeDocumentFile(d, kDefaultDocumentPassword);
+    EXPECT_TRUE(e.ok) << e.error;
+    return e.bytes;
+}
+
+std::string sealedText(const std::string& utf8) {
+    return sealDocumentBytes(utf8ToGbk(utf8).text, kDefaultDocumentPassword).bytes;
+}
+
+Document experimentWith(const std::function<void(Document&)>& change) {
+    Document d = fullExperimentDocument();
+    change(d);
+    return d;
+}
+
+Document drawingWith(const std::function<void(Document&)>& change) {
+    Document d = fullDrawingDocument();
+    change(d);
+    return d;
+}
+
+ComponentRecord& partWithId(Document& d, std::string_view id) {
+    for (ComponentRecord& c : d.components)
+        if (c.id == id) return c;
+    throw std::logic_error("no such part");
+}
+
+std::string flipped(const std::string& bytes, std::size_t at) {
+    std::string copy = bytes;
+    copy.at(at) = static_cast<char>(copy.at(at) ^ 0x01);
+    return copy;
+}
+
+// Everything that opening may change, to show that a refused file changes nothing.
+struct ModelSnapshot {
+    Document experiment = documentFromModel(DocumentKind::Experiment);
+    Document drawing = documentFromModel(DocumentKind::Drawing);
+    std::array<int, kExperimentCounterCount> counters = g_kindCounters;
+    std::array<int, kBoardCounterCount> boardCounters = g_boardKindCounters;
+    int multimeter = g_multimeterIndex;
+    int lamp = g_temperatureLampPresent;
+    int maxWire = g_boardMaxWireId;
+    int selected = g_selectedComponent;
+    bool operator==(const ModelSnapshot&) const = default;
+};
+
+struct BadFile {
+    const char* what;
+    DocumentKind openAs;
+    std::function<std::string()> bytes;
+    const char* message; // a part of the message the user must see
+};
+
+class DocumentBadInput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetModel();
+        Document current = fullExperimentDocument();
+        current.components.items().resize(3);
+        current.wires.items().resize(1);
+        installDocument(current);
+        g_selectedComponent = 2;
+        installDocument(fullDrawingDocument());
+        setDocumentHooks(
+            {nullptr, [this](DocumentKind) { ++hookCalls; }, [this](DocumentKind) { ++hookCalls; }});
+    }
+    void TearDown() override {
+        setDocumentHooks({});
+        resetModel();
+    }
+
+    void expectRefused(const BadFile& bad) {
+        SCOPED_TRACE(bad.what);
+        const std::string path = dir.file("bad.aie");
+        writeBytes(path, bad.bytes());
+        fake.messages.shown.clear();
+        const ModelSnapshot before;
+        EXPECT_FALSE(openDocumentPath(bad.openAs, path));
+        EXPECT_TRUE(before == ModelSnapshot()) << "the model changed";
+        EXPECT_EQ(hookCalls, 0) << "the window was asked to clear";
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].title, "提示：");
+        EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Information);
+        EXPECT_NE(fake.messages.shown[0].text.find("bad.aie"), std::string::npos)
+            << fake.messages.shown[0].text;
+        EXPECT_NE(fake.messages.shown[0].text.find(bad.message), std::string::npos)
+            << fake.messages.shown[0].text;
+    }
+
+    FakeServices fake;
+    TempDir dir;
+    int hookCalls = 0;
+};
+
+} // namespace
+
+TEST_F(DocumentBadInput, DamagedOrForeignFilesAreRefused) {
+    const std::string good = sealed(fullExperimentDocument());
+    const auto E = DocumentKind::Experiment;
+    const BadFile cases[] = {
+        {"empty file", E, [] { return std::string(); }, "空"},
+        {"cut inside the header", E, [&] { return good.substr(0, 30); }, "不完整"},
+        {"cut in half", E, [&] { return good.substr(0, good.size() / 2); }, "不完整"},
+        {"last byte missing", E, [&] { return good.substr(0, good.size() - 1); }, "不完整"},
+        {"a byte added", E, [&] { return good + "x"; }, "损坏"},
+        {"another program's file", E, [] { return std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16); },
+         "不是本程序"},
+        {"a text file", E, [] { return std::string("电源1,开关1\n"); }, "不是本程序"},
+        {"wrong password", E,
+         [] {
+             return sealDocumentBytes(encodeDocumentText(fullExperimentDocument()).bytes, "别的密码").bytes;
+         },
+         "密码"},
+        {"written by a newer program", E, [&] { return flipped(good, 9); }, "较新版本"},
+        {"text of a newer version", E,
+         [] {
+             return sealedText("VARISTELL-DOCUMENT\x1F"
+                               "2\x1F"
+                               "experiment\n");
+         },
+         "较新版本"},
+        {"key derivation asking too much", E, [&] { return flipped(flipped(good, 15), 18); }, "损坏"},
+        {"text of another format", E, [] { return sealedText("hello\n"); }, "不是本程序"},
+        {"record with a missing field", E,
+         [] {
+             return sealedText("VARISTELL-DOCUMENT\x1F"
+                               "1\x1F"
+                               "experiment\n[components]\n电阻1\x1Fx\n[wires]\n"
+                               "[annotations]\n[arrows]\n[end]\n");
+         },
+         "第3行"},
+        {"section missing", E,
+         [] {
+             return sealedText("VARISTELL-DOCUMENT\x1F"
+                               "1\x1F"
+                               "experiment\n[components]\n[wires]\n[arrows]\n[end]\n");
+         },
+         "[annotations]"},
+        {"not GBK inside", E, [] { return sealDocumentBytes("\x81\x20", kDefaultDocumentPassword).bytes; },
+         "GBK"},
+    };
+    for (const BadFile& bad : cases)
+        expectRefused(bad);
+    // One flipped bit anywhere, header or text or tag, is caught.
+    for (std::size_t at : {10ul, 12ul, 16ul, 20ul, 40ul, 60ul, good.size() / 2, good.size() - 1})
+        expectRefused({"one flipped byte", E, [&] { return flipped(good, at); }, "损坏"});
+}
+
+TEST_F(DocumentBadInput, DocumentsThatBreakTheModelsRulesAreRefused) {
+    const auto E = DocumentKind::Experiment;
+    const auto D = DocumentKind::Drawing;
+    auto experiment = [](std::function<void(Document&)> change) {
+        return [change] { return sealed(experimentWith(change)); };
+    };
+    auto drawing = [](std::function<void(Document&)> change) {
+        return [change] { return sealed(drawingWith(change)); };
+    };
+    auto setState = [](std::string_view id, int value) {
+        return [id, value](Document& d) { partWithId(d, id).state1 = value; };
+    };
+    auto setD1 = [](std::string_view id, double value) {
+        return [id, value](Document& d) { partWithId(d, id).d1 = value; };
+    };
+    const BadFile cases[] = {
+        {"a second supply", E, experiment([](Document& d) {
+             ComponentRecord second = d.components.at(1);
+             second.id = "电源2";
+             d.components.append(second);
+         }),
+         "不止一个“电源”"},
+        {"the supply named 电源2", E, experiment([](Document& d) { d.components.at(1).id = "电源2"; }),
+         "“电源1”"},
+        {"a second multimeter", E,
+         experiment([](Document& d) { d.components.append(partWithId(d, "多用表1")); }), "多用表"},
+        {"a wire to a missing part", E, experiment([](Document& d) { d.wires.at(2).end = "电阻99∨"; }),
+         "“电阻99∨”所连接的元件不存在"},
+        {"a wire to a half of a plain part", E,
+         experiment([](Document& d) { d.wires.at(1).start = "电阻7左∧"; }), "不存在"},
+        {"a terminal without a mark", E, experiment([](Document& d) { d.wires.at(1).start = "电阻7"; }),
+         "写法不对"},
+        {"supply variant 8", E, experiment(setState("电源1", 8)), "电源类型值8超出范围0～7"},
+        {"supply variant -1", E, experiment(setState("电源1", -1)), "超出范围0～7"},
+        {"selector 0", E, experiment(setState("多用表1", 0)), "档位值0超出范围1～20"},
+        {"selector 21", E, experiment(setState("多用表1", 21)), "超出范围1～20"},
+        {"metal 0", E, experiment(setD1("电阻测试1", 0.0)), "金属丝类别值0超出范围1～5"},
+        {"metal 6", E, experiment(setD1("电阻测试1", 6.0)), "超出范围1～5"},
+        {"diode colour 3", E, experiment(setD1("二极管1", 3.0)), "颜色"},
+        {"unknown kind", E, experiment([](Document& d) { d.components.at(2).kind = "电容"; }), "无法识别"},
+        {"id of another kind", E, experiment([](Document& d) { d.components.at(2).id = "电灯9"; }), "不符"},
+        {"id without a number", E, experiment([](Document& d) { d.components.at(2).id = "开关"; }), "不符"},
+        {"the same id twice", E, experiment([](Document& d) { d.components.at(7).id = "电阻7"; }), "重复"},
+        {"hidden flag 2", E, experiment([](Document& d) { d.components.at(4).hiddenValues = 2; }), "标志"},
+        {"a drawing opened as an experiment", E, [] { return sealed(fullDrawingDocument()); }, "手绘文件"},
+        {"an experiment opened as a drawing", D, [] { return sealed(fullExperimentDocument()); }, "实验文件"},
+        {"a junction naming a missing wire", D,
+         drawing([](Document& d) { d.junctions.at(1).wiresStarting = {5}; }), "导线5不存在"},
+        {"a junction naming a missing part", D,
+         drawing([](Document& d) { d.junctions.at(2).terminals.push_back("电阻9∧"); }), "不存在"},
+        {"a board symbol of another kind", D,
+         drawing([](Document& d) { d.components.at(1).pictureNumber = 21; }), "符号代码21"},
+        {"a board wire of one point", D, drawing([](Document& d) { d.wires.at(2).points.resize(1); }),
+         "点数"},
+        {"a board wire id twice", D, drawing([](Document& d) { d.wires.at(3).id = 3; }), "重复"},
+        {"a second board supply", D, drawing([](Document& d) { d.components.append(d.components.at(1)); }),
+         "重复"},
+        {"a multimeter on the board", D, drawing([](Document& d) {
+             ComponentRecord m = d.components.at(1);
+             m.id = "多用表1";
+             m.kind = "多用表";
+             d.components.append(m);
+         }),
+         "无法识别"},
+    };
+    for (const BadFile& bad : cases)
+        expectRefused(bad);
+}
+
+TEST_F(DocumentBadInput, AMissingFileIsReported) {
+    fake.messages.shown.clear();
+    const ModelSnapshot before;
+    EXPECT_FALSE(openDocumentPath(DocumentKind::Experiment, dir.file("gone.aie")));
+    EXPECT_TRUE(before == ModelSnapshot());
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_NE(fake.messages.lastText().find("不存在"), std::string::npos);
+}
+
+TEST_F(DocumentBadInput, TextThatGbkCannotHoldIsRefusedOnSaveAndNothingIsWritten) {
+    const std::string existing = dir.file("kept.aie");
+    writeBytes(existing, "the old file");
+    g_annotations.at(1).text = "好😀";
+    EXPECT_FALSE(saveDocumentPath(DocumentKind::Experiment, existing));
+    EXPECT_FALSE(saveDocumentPath(DocumentKind::Experiment, dir.file("new.aie")));
+    EXPECT_EQ(readBytes(existing), "the old file");
+    EXPECT_FALSE(std::filesystem::exists(fsPath(dir.file("new.aie"))));
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[0].title, "提示：");
+    EXPECT_NE(fake.messages.shown[0].text.find("“😀”"), std::string::npos) << fake.messages.shown[0].text;
+    EXPECT_NE(fake.messages.shown[0].text.find("注释1"), std::string::npos) << fake.messages.shown[0].text;
+
+    g_annotations.at(1).text = "好";
+    g_boardComponents.at(2).label = "开\u2600关"; // ☀ is not in GBK
+    EXPECT_FALSE(saveDocumentPath(DocumentKind::Drawing, dir.file("board.aip")));
+    EXPECT_NE(fake.messages.lastText().find("元件“开关3”"), std::string::npos) << fake.messages.lastText();
+}
+
+TEST_F(DocumentBadInput, AFailedWriteIsReportedAndSaveSaysSo) {
+    fake.files.saveAnswers = {dir.file("no such folder/a.aie")};
+    EXPECT_EQ(saveDocumentFile(1), 0);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_NE(fake.messages.lastText().find("无法保存文件“a.aie”"), std::string::npos)
+        << fake.messages.lastText();
+
+    std::filesystem::create_directory(fsPath(dir.file("a folder.aie")));
+    EXPECT_FALSE(saveDocumentPath(DocumentKind::Experiment, dir.file("a folder.aie")));
+    EXPECT_EQ(fake.messages.shown.size(), 2u);
+}
