@@ -1,4 +1,164 @@
-// Placeholder until the diagram window lands.
 #include "diagram/qt/diagramWindow.h"
 
-void showSimplifiedDiagram(int, QWidget*) {}
+#include "diagram/buildSimplifiedDiagram.h"
+#include "diagram/diagramState.h"
+#include "diagram/qt/diagramCanvasWidget.h"
+#include "diagram/qt/diagramPictureExport.h"
+#include "diagram/qt/diagramSymbols.h"
+#include "diagram/render/diagramWindowLayout.h"
+#include "diagram/threeTerminalClass.h"
+#include "platform/qt/qtCanvas.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+int g_diagramShown = 0;
+QImage g_diagramImage;
+int g_diagramMinimised = 0;
+
+namespace {
+
+class DiagramWindow : public QWidget, public DiagramSurface {
+  public:
+    explicit DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+        setObjectName(QStringLiteral("简化电路图"));
+        setWindowTitle(QStringLiteral("简化电路图"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        canvas_ = new DiagramCanvasWidget(this);
+        label_ = new QLabel(QStringLiteral("电源正极指向："), this);
+        label_->setObjectName(QStringLiteral("电源方向标签"));
+        combo_ = new QComboBox(this);
+        combo_->setObjectName(QStringLiteral("电源方向组合框"));
+        combo_->addItems({QStringLiteral("左侧"), QStringLiteral("右侧")});
+        refresh_ = new QPushButton(QStringLiteral("刷 新"), this);
+        refresh_->setObjectName(QStringLiteral("刷新按钮"));
+        save_ = new QPushButton(QStringLiteral("保 存"), this);
+        save_->setObjectName(QStringLiteral("保存按钮"));
+        move(50, 50);
+        resize(kDiagramWindowDesignWidth, kDiagramWindowDesignHeight);
+        applyLayout(kDiagramWindowDesignWidth, kDiagramWindowDesignHeight);
+        connect(combo_, &QComboBox::activated, this, [this](int index) { onPolaritySelected(index); });
+        connect(refresh_, &QPushButton::clicked, this, [this] { rebuild(); });
+        connect(save_, &QPushButton::clicked, this, [this] { saveDiagramPicture(canvas_->image()); });
+    }
+
+    ~DiagramWindow() override {
+        // The window is going: nothing of its diagram outlives it.
+        g_diagramShown = 0;
+        g_diagramImage = QImage();
+        g_threeTerminalInfo.clear();
+        releaseDiagramSymbols();
+    }
+
+    void onCreated() {
+        g_powerPolarity = 0;
+        registerDiagramSymbols();
+        g_diagramCellWidth = 96;
+        g_diagramCellHeight = 56;
+        combo_->setCurrentIndex(g_powerPolarity);
+        rebuild();
+        if (g_diagramSource == 1)
+            setWindowTitle(QStringLiteral("实物图生成简化电路图"));
+        else if (g_diagramSource == 2)
+            setWindowTitle(QStringLiteral("手绘图生成简化电路图"));
+    }
+
+    // Builds the diagram of the current source on the canvas; a build that gives up closes the
+    // window once the handler that asked for it has returned.
+    int rebuild() {
+        int result = buildSimplifiedDiagram(g_diagramSource, *this);
+        painter_.reset();
+        canvas_->update();
+        g_diagramShown = result == 0 ? 1 : 0;
+        if (result == 0)
+            g_diagramImage = canvas_->image();
+        else
+            QTimer::singleShot(0, this, &QWidget::close);
+        return result;
+    }
+
+    Canvas& canvasFor(const DiagramWindowSize& size) override {
+        painter_.reset();
+        int ww = std::max(size.windowWidth, 160), wh = std::max(size.windowHeight, 120);
+        resize(ww, wh);
+        applyLayout(ww, wh);
+        QImage image(std::max(size.canvasWidth, canvas_->width()),
+                     std::max(size.canvasHeight, canvas_->height()), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        canvas_->image() = image;
+        painter_ = std::make_unique<QtCanvas>(canvas_->image());
+        return *painter_;
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        applyLayout(width(), height());
+    }
+
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange) return;
+        if (g_diagramMinimised == 1 && windowState() == Qt::WindowNoState) {
+            canvas_->setImage(g_diagramImage);
+            g_diagramMinimised = 0;
+        } else if (windowState() & Qt::WindowMinimized) {
+            g_diagramMinimised = 1;
+        }
+    }
+
+  private:
+    void onPolaritySelected(int index) {
+        if (index == 0 || index == 1) g_powerPolarity = index;
+        rebuild();
+    }
+
+    void applyLayout(int ww, int wh) {
+        DiagramWindowLayout l = diagramWindowLayout(ww, wh);
+        auto place = [](QWidget* w, const ControlRect& r) {
+            w->setGeometry(r.left, r.top, r.width, r.height);
+        };
+        place(canvas_, l.canvas);
+        place(refresh_, l.refreshButton);
+        place(save_, l.saveButton);
+        place(label_, l.polarityLabel);
+        place(combo_, l.polarityCombo);
+    }
+
+    DiagramCanvasWidget* canvas_;
+    QLabel* label_;
+    QComboBox* combo_;
+    QPushButton* refresh_;
+    QPushButton* save_;
+    std::unique_ptr<QtCanvas> painter_;
+};
+
+QPointer<DiagramWindow> s_window;
+
+} // namespace
+
+QWidget* diagramWindow() {
+    return s_window.data();
+}
+
+void showSimplifiedDiagram(int source, QWidget* parent) {
+    g_diagramSource = source;
+    if (g_diagramShown == 0 || !s_window) {
+        auto* window = new DiagramWindow(parent);
+        s_window = window;
+        window->show();
+        window->onCreated();
+        return;
+    }
+    if (s_window->windowState() & Qt::WindowMinimized) s_window->setWindowState(Qt::WindowNoState);
+    s_window->raise();
+    s_window->activateWindow();
+    s_window->rebuild();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The 59 symbol pictures of the simplified diagram, 34 x 24, black on white, drawn here in
+// code: the base drawings with a painter, their mirror images and upside-down images by
+// reflecting pixels about the anchor column 17 and the anchor row 12, where the leads (row 12)
+// and the third terminal's stub (column 17) meet them.
+#include <QImage>
+
+#include <vector>
+
+std::vector<QImage> makeDiagramSymbols();
+// Registers them as the picture table "diagram" (numbered 1 to 59) and drops it again.
+void registerDiagramSymbols();
+void releaseDiagramSymbols();
+
+// Mirror images about column 17 and row 12 (column 0 and row 0 repeat their neighbours).
+QImage mirroredSymbol(const QImage& image);
+QImage flippedSymbol(const QImage& image);
