@@ -1,0 +1,120 @@
+#include "properties/meterIdentity.h"
+
+#include "model/globals.h"
+#include "model/kinds.h"
+#include "properties/dialWindows.h"
+#include "properties/propertiesHost.h"
+#include "properties/settingsPanel.h"
+#include "properties/testBenchGeometry.h"
+
+namespace {
+
+constexpr std::string_view kIdeal = "理想";
+
+std::string withoutIdeal(std::string id) {
+    for (auto at = id.find(kIdeal); at != std::string::npos; at = id.find(kIdeal))
+        id.erase(at, kIdeal.size());
+    return id;
+}
+
+int& counterOf(std::string_view kind) {
+    return g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))];
+}
+
+bool switchSupply(ComponentRecord& r, int choice) {
+    int variant = -1;
+    if (choice == 0 && (r.state1 < 1 || r.state1 > 4)) variant = 4;
+    if (choice == 1 && r.state1 < 5) variant = 7;
+    if (choice == 2 && r.state1 > 0) variant = 0;
+    if (variant < 0) return false;
+    r.state1 = variant;
+    r.state2 = 0;
+    r.d1 = 6.0;
+    r.d2 = 0.0;
+    return true;
+}
+
+// Double-range meter (choice 0) or general meter (choice 1); ideal after any switch.
+bool switchMeter(ComponentRecord& r, int choice, bool ammeter) {
+    const char* single = ammeter ? "流表单" : "压表单";
+    const char* dual = ammeter ? "流表双" : "压表双";
+    const bool applies = (choice == 0 && r.kind == single) || (choice == 1 && r.kind == dual);
+    if (!applies) return false;
+    changeComponentId(r, std::string(kIdeal) + withoutIdeal(r.id));
+    r.kind = choice == 0 ? dual : single;
+    r.d2 = 0.0;
+    r.state1 = 0;
+    r.hiddenValues = 0;
+    double& range = ammeter ? r.d3 : r.d4;
+    range = ammeter ? (choice == 0 ? 3.0 : 1.0) : (choice == 0 ? 15.0 : 10.0);
+    if (choice == 1) closeDialWindowOfMeter(r.id); // a general meter has no enlarged dial
+    return true;
+}
+
+bool switchLamp(ComponentRecord& r, int choice) {
+    if (choice == 1 && r.kind == "电灯") {
+        // Only one temperature-dependent lamp may exist; its id is fixed.
+        if (g_temperatureLampPresent == 1) return false;
+        g_temperatureLampPresent = 1;
+        counterOf("温变电灯") = 1;
+        changeComponentId(r, std::string(kTemperatureLampId));
+        r.kind = "温变电灯";
+        r.d5 = 10.0;
+    } else if (choice == 0 && r.kind == "温变电灯") {
+        counterOf("温变电灯") = 0;
+        g_temperatureLampPresent = 0;
+        const int number = ++counterOf("电灯");
+        changeComponentId(r, "电灯" + std::to_string(number));
+        r.kind = "电灯";
+        r.d5 = 0.0;
+    } else {
+        return false;
+    }
+    r.d2 = 10.0;
+    r.d4 = 6.0;
+    r.state1 = 0;
+    r.hiddenValues = 0;
+    return true;
+}
+
+} // namespace
+
+void changeComponentId(ComponentRecord& record, const std::string& newId) {
+    const std::string oldId = record.id;
+    renameTerminalRefs(record, newId);
+    if (g_dialWindow1Open == 1 && g_dialWindow1Meter == oldId)
+        g_dialWindow1Meter = newId;
+    else if (g_dialWindow2Open == 1 && g_dialWindow2Meter == oldId)
+        g_dialWindow2Meter = newId;
+    if (g_resBoxId == oldId) g_resBoxId = newId;
+    record.id = newId;
+}
+
+void makeMeterIdeal(ComponentRecord& record) {
+    if (record.id.find(kIdeal) == std::string::npos)
+        changeComponentId(record, std::string(kIdeal) + record.id);
+}
+
+void makeMeterNonIdeal(ComponentRecord& record) {
+    if (record.id.find(kIdeal) != std::string::npos) changeComponentId(record, withoutIdeal(record.id));
+}
+
+void changeCategory(int choice) {
+    if (!g_components.valid(g_selectedComponent)) return;
+    ComponentRecord& r = g_components.at(g_selectedComponent);
+    bool lampConverted = false;
+    if (r.kind == "电源") {
+        switchSupply(r, choice);
+    } else if (r.kind == "流表单" || r.kind == "流表双") {
+        switchMeter(r, choice, true);
+    } else if (r.kind == "压表单" || r.kind == "压表双") {
+        switchMeter(r, choice, false);
+    } else if (r.kind == "电灯" || r.kind == "温变电灯") {
+        lampConverted = switchLamp(r, choice);
+    }
+    if (lampConverted)
+        propertiesHost().solveCircuit();
+    else
+        propertiesHost().redrawTable(0);
+    refreshSettingsPanel(1, g_selectedComponent);
+}

@@ -1,0 +1,16 @@
+#include "properties/propertiesHost.h"
+
+namespace {
+PropertiesHost g_inertHost;
+PropertiesHost* g_host = &g_inertHost;
+} // namespace
+
+PropertiesHost& propertiesHost() {
+    return *g_host;
+}
+
+PropertiesHost* installPropertiesHost(PropertiesHost* host) {
+    PropertiesHost* previous = g_host == &g_inertHost ? nullptr : g_host;
+    g_host = host ? host : &g_inertHost;
+    return previous;
+}

@@ -1,0 +1,250 @@
+#include "properties/settingsPanelContents.h"
+
+#include "properties/descriptionTexts.h"
+#include "properties/testBenchGeometry.h"
+#include "text/numberText.h"
+#include "text/numeric.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// What a box shows.
+enum class Show {
+    Empty,
+    Zero, // "0"
+    D1,   // the first double ... the fifth double
+    D2,
+    D3,
+    D4,
+    D5,
+    D2Rounded6,          // the second double rounded to 6 decimals
+    State1,              // the first state integer
+    State1Cells,         // the first state integer less 4 (storage cells)
+    State1Whole,         // the first state integer rounded to a whole number
+    Polarity,            // "┼" for a second state integer of 0, else "─"
+    LampState,           // "损坏" at state 5, else "正常"
+    ResistorState,       // "正常" at state 0, else "损坏"
+    SupplyResistance,    // the second double, red when above 1e-7
+    AmmeterResistance,   // the second double in red, or "≈0" in black for an ideal meter
+    VoltmeterResistance, // the same with "∞"
+    DiodeColour,         // "红色", "黄色", "蓝色"
+    MetalName,           // "镍铬合金丝" ... "铜丝"
+};
+
+// When a box (or the category) is locked.
+enum class Lock { Never, Always, WhenWired, WhileTemperatureLamp };
+
+struct BoxRule {
+    Show show = Show::Empty;
+    Lock lock = Lock::Always;
+    const char* caption = nullptr; // replaces the reset caption when given
+};
+
+// Bits of the boxes that show "未知" while the values are hidden.
+constexpr unsigned bit(PanelBox box) {
+    return 1u << static_cast<unsigned>(box);
+}
+constexpr unsigned kNotConsulted = 1u << 31;
+
+struct PanelRow {
+    std::string_view kind;
+    int variantLow; // the supply's variants, -1 for the other kinds
+    int variantHigh;
+    const char* category;
+    Lock categoryLock;
+    std::array<BoxRule, 5> boxes; // voltage, resistance, contact, rated voltage, rated current
+    unsigned hidden;              // boxes hidden by the flag, or kNotConsulted
+};
+
+constexpr BoxRule off{};
+constexpr BoxRule on(Show s, const char* caption = nullptr) {
+    return {s, Lock::Never, caption};
+}
+constexpr BoxRule locked(Show s, const char* caption = nullptr) {
+    return {s, Lock::Always, caption};
+}
+constexpr BoxRule wiredLock(Show s, const char* caption = nullptr) {
+    return {s, Lock::WhenWired, caption};
+}
+
+constexpr unsigned R = bit(PanelBox::Resistance), V = bit(PanelBox::Voltage), C = bit(PanelBox::Contact),
+                   RV = bit(PanelBox::RatedVoltage), RC = bit(PanelBox::RatedCurrent);
+
+// clang-format off
+const std::array<PanelRow, 22> kRows = {{
+    {"电源", 0, 0, "高能电池", Lock::WhenWired,
+     {on(Show::D1), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, V | R},
+    {"电源", 1, 4, "干电池", Lock::WhenWired,
+     {wiredLock(Show::State1, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, R},
+    {"电源", 5, 7, "蓄电池", Lock::WhenWired,
+     {wiredLock(Show::State1Cells, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "前方电极(F)："), off, off}, R},
+    {"开关", -1, -1, "开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
+    {"双掷", -1, -1, "双掷开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
+    {"电灯", -1, -1, "常规电灯", Lock::WhileTemperatureLamp,
+     {off, on(Show::D2), on(Show::LampState, "元件状态(C)："), on(Show::D4), off}, R | RV},
+    {"温变电灯", -1, -1, "变阻电灯", Lock::Never,
+     {off, on(Show::D5), on(Show::LampState, "元件状态(C)："), on(Show::D4), off}, R | RV},
+    {"电铃", -1, -1, "内击式直流电铃", Lock::Always, {off, on(Show::D2), off, on(Show::D4), off}, R | RV},
+    {"电阻", -1, -1, "教学电阻", Lock::Always,
+     {off, on(Show::D2), on(Show::ResistorState, "元件状态(C)："), off, off}, R | C},
+    {"电阻箱", -1, -1, "电阻箱", Lock::Always, {off, on(Show::D2), off, off, off}, kNotConsulted},
+    {"变阻器", -1, -1, "变阻器", Lock::Always, {off, on(Show::D2), locked(Show::State1Whole), off, off}, R},
+    {"电动机", -1, -1, "电动机", Lock::Always,
+     {off, off, off, on(Show::D4), on(Show::D5, "额定功率(W)：")}, RV | RC},
+    {"流计单", -1, -1, "灵敏电流计", Lock::Always, {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
+    {"流表单", -1, -1, "通用电流表", Lock::WhenWired,
+     {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
+    {"流表双", -1, -1, "双量程电流表", Lock::WhenWired,
+     {off, on(Show::AmmeterResistance), off, off, locked(Show::D3)}, R},
+    {"压表单", -1, -1, "通用电压表", Lock::WhenWired,
+     {off, on(Show::VoltmeterResistance), off, on(Show::D4), off}, R | RV},
+    {"压表双", -1, -1, "双量程电压表", Lock::WhenWired,
+     {off, on(Show::VoltmeterResistance), off, locked(Show::D4), off}, R},
+    {"多用表", -1, -1, "多用表", Lock::Always, {off, off, off, off, off}, kNotConsulted},
+    {"二极管", -1, -1, "发光二极管", Lock::Always,
+     {on(Show::DiodeColour, "颜色(C)："), off, wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, kNotConsulted},
+    {"接线柱", -1, -1, "接线柱", Lock::Always, {off, off, off, off, off}, kNotConsulted},
+    {"电阻测试", -1, -1, "电阻测试台", Lock::Always,
+     {on(Show::MetalName, "金属丝："), locked(Show::D2Rounded6), off, on(Show::D4, "长度（cm)："),
+      on(Show::D3, "直径（mm)：")}, R},
+    {"电热烧瓶", -1, -1, "电热烧瓶", Lock::Always, {off, on(Show::D2Rounded6), off, off, off}, kNotConsulted},
+}};
+// clang-format on
+
+constexpr std::array<PanelBox, 5> kValueBoxes = {PanelBox::Voltage, PanelBox::Resistance, PanelBox::Contact,
+                                                 PanelBox::RatedVoltage, PanelBox::RatedCurrent};
+
+const PanelRow* rowFor(const ComponentRecord& r) {
+    for (const auto& row : kRows) {
+        if (row.kind != r.kind) continue;
+        if (row.variantLow < 0 || (r.state1 >= row.variantLow && r.state1 <= row.variantHigh)) return &row;
+        return nullptr; // a supply variant outside the table: none of its rows applies
+    }
+    return nullptr;
+}
+
+const char* pick(int index, std::initializer_list<const char*> names) {
+    return index >= 0 && index < static_cast<int>(names.size()) ? names.begin()[index] : "";
+}
+
+// Whole-number index of a code stored in a double, -1 when it is not within 1e-7 of one.
+int codeOf(double value) {
+    double whole = std::round(value);
+    return nearlyEqual(value, whole) ? static_cast<int>(whole) : -1;
+}
+
+struct Shown {
+    std::string text;
+    int colour = -1; // -1 keeps the colour
+};
+
+Shown showValue(Show show, const ComponentRecord& r) {
+    switch (show) {
+    case Show::Empty:
+        return {""};
+    case Show::Zero:
+        return {"0"};
+    case Show::D1:
+        return {formatNumber(r.d1)};
+    case Show::D2:
+        return {formatNumber(r.d2)};
+    case Show::D3:
+        return {formatNumber(r.d3)};
+    case Show::D4:
+        return {formatNumber(r.d4)};
+    case Show::D5:
+        return {formatNumber(r.d5)};
+    case Show::D2Rounded6:
+        return {formatNumber(roundHalfAway(r.d2, 6))};
+    case Show::State1:
+        return {std::to_string(r.state1)};
+    case Show::State1Cells:
+        return {std::to_string(r.state1 - 4)};
+    case Show::State1Whole:
+        return {formatNumber(roundHalfAway(r.state1, 0))};
+    case Show::Polarity:
+        return {r.state2 == 0 ? "┼" : "─"};
+    case Show::LampState:
+        return {r.state1 == 5 ? "损坏" : "正常"};
+    case Show::ResistorState:
+        return {r.state1 == 0 ? "正常" : "损坏"};
+    case Show::SupplyResistance:
+        return {formatNumber(r.d2), r.d2 > kTolerance ? kRed : kBlack};
+    case Show::AmmeterResistance:
+        return std::fabs(r.d2) > kTolerance ? Shown{formatNumber(r.d2), kRed} : Shown{"≈0", kBlack};
+    case Show::VoltmeterResistance:
+        return std::fabs(r.d2) > kTolerance ? Shown{formatNumber(r.d2), kRed} : Shown{"∞", kBlack};
+    case Show::DiodeColour:
+        return {pick(codeOf(r.d1), {"红色", "黄色", "蓝色"})};
+    case Show::MetalName:
+        return {std::string(metalName(codeOf(r.d1)))};
+    }
+    return {""};
+}
+
+bool isLocked(Lock lock, bool wired, bool temperatureLampPresent) {
+    switch (lock) {
+    case Lock::Never:
+        return false;
+    case Lock::Always:
+        return true;
+    case Lock::WhenWired:
+        return wired;
+    case Lock::WhileTemperatureLamp:
+        return temperatureLampPresent;
+    }
+    return false;
+}
+
+} // namespace
+
+bool kindHasHideableValues(const ComponentRecord& record) {
+    const PanelRow* row = rowFor(record);
+    return row && row->hidden != kNotConsulted;
+}
+
+void fillSettingsPanel(SettingsPanelState& panel, const ComponentRecord& record, bool wired,
+                       bool temperatureLampPresent) {
+    for (int i = 0; i < kPanelCaptionCount; ++i)
+        panel.captions[i] = kDefaultCaptions[i];
+    panel.text(PanelBox::Name) = record.label;
+    panel.enabled.fill(true);
+    panel.resistanceColour = kBlack;
+
+    const PanelRow* row = rowFor(record);
+    if (!row) {
+        // A code outside the tables writes nothing; the value boxes are emptied rather than left
+        // showing the previous component's values.
+        for (PanelBox box : kValueBoxes)
+            panel.text(box).clear();
+        panel.text(PanelBox::Category).clear();
+        panel.picture = PanelPicture::CheckMark;
+        return;
+    }
+    if (auto description = descriptionText(record.kind, record.state1)) panel.description = *description;
+    panel.text(PanelBox::Category) = row->category;
+    panel.enable(PanelBox::Category, !isLocked(row->categoryLock, wired, temperatureLampPresent));
+    for (int i = 0; i < 5; ++i) {
+        const BoxRule& rule = row->boxes[i];
+        PanelBox box = kValueBoxes[i];
+        Shown shown = showValue(rule.show, record);
+        panel.text(box) = shown.text;
+        if (shown.colour >= 0 && box == PanelBox::Resistance) panel.resistanceColour = shown.colour;
+        panel.enable(box, !isLocked(rule.lock, wired, temperatureLampPresent));
+        if (rule.caption) panel.captions[i] = rule.caption;
+    }
+
+    const bool hidden = row->hidden != kNotConsulted && record.hiddenValues != 0;
+    panel.picture = hidden ? PanelPicture::QuestionMark : PanelPicture::CheckMark;
+    if (!hidden) return;
+    for (PanelBox box : kValueBoxes) {
+        if (!(row->hidden & bit(box))) continue;
+        panel.text(box) = "未知";
+        panel.enable(box, false);
+        // An unknown resistance must not give away by its colour whether the part is ideal.
+        if (box == PanelBox::Resistance) panel.resistanceColour = kBlack;
+    }
+}

@@ -1,0 +1,18 @@
+#include "properties/wiring.h"
+
+#include "model/globals.h"
+#include "solver/netlist.h"
+
+int isTerminalWired(std::string_view terminal) {
+    for (const auto& wire : g_wires)
+        if (wire.start == terminal || wire.end == terminal) return 1;
+    return 0;
+}
+
+bool componentHasWire(std::string_view componentId) {
+    for (const auto& wire : g_wires) {
+        if (!wire.start.empty() && elementOfTerminal(wire.start) == componentId) return true;
+        if (!wire.end.empty() && elementOfTerminal(wire.end) == componentId) return true;
+    }
+    return false;
+}
