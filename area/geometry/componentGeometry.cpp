@@ -28,20 +28,20 @@ constexpr std::array kDryCell1Terminals{T("∧", {7, 17}, 8), T("∨", {65, 17},
 constexpr std::array kDryCell2Terminals{T("∧", {7, 17}, 8), T("∨", {137, 17}, 8)};
 constexpr std::array kDryCell3Terminals{T("∧", {7, 17}, 8), T("∨", {209, 17}, 8)};
 constexpr std::array kDryCell4Terminals{T("∧", {7, 17}, 8), T("∨", {281, 17}, 8)};
-constexpr std::array kStorage1Terminals{T("∧", {38, 112}, 9), T("∨", {94, 86}, 9)};
-constexpr std::array kStorage2Terminals{T("∧", {38, 102}, 9), T("∨", {115, 76}, 9)};
-constexpr std::array kStorage3Terminals{T("∧", {38, 82}, 9), T("∨", {144, 56}, 9)};
-constexpr std::array kSwitchTerminals{T("∧", {13, 60}, 10), T("∨", {140, 60}, 10)};
-constexpr std::array kDoubleThrowTerminals{T("左∧", {12, 60}, 10), T("左∨", {103, 68}, 10),
-                                           T("右∨", {194, 60}, 10)};
-constexpr std::array kLampTerminals{T("∧", {17, 94}, 10), T("∨", {136, 94}, 10)};
-constexpr std::array kBellTerminals{T("∧", {16, 105}, 10), T("∨", {138, 105}, 10)};
-constexpr std::array kResistorTerminals{T("∧", {13, 32}, 9), T("∨", {137, 32}, 9)};
-constexpr std::array kResistanceBoxTerminals{T("∧", {121, 42}, 10), T("∨", {147, 42}, 10)};
+constexpr std::array kStorage1Terminals{T("∧", {39, 47}, 9), T("∨", {111, 35}, 9)};
+constexpr std::array kStorage2Terminals{T("∧", {44, 37}, 9), T("∨", {127, 25}, 9)};
+constexpr std::array kStorage3Terminals{T("∧", {50, 17}, 9), T("∨", {150, 5}, 9)};
+constexpr std::array kSwitchTerminals{T("∧", {15, 42}, 10), T("∨", {138, 42}, 10)};
+constexpr std::array kDoubleThrowTerminals{T("左∧", {14, 42}, 10), T("左∨", {103, 70}, 10),
+                                           T("右∨", {192, 42}, 10)};
+constexpr std::array kLampTerminals{T("∧", {17, 77}, 10), T("∨", {136, 77}, 10)};
+constexpr std::array kBellTerminals{T("∧", {16, 85}, 10), T("∨", {138, 85}, 10)};
+constexpr std::array kResistorTerminals{T("∧", {13, 31}, 9), T("∨", {137, 31}, 9)};
+constexpr std::array kResistanceBoxTerminals{T("∧", {117, 33}, 10), T("∨", {145, 33}, 10)};
 constexpr std::array kRheostatTerminals{
     T("左∧", {9, 60}, 9, 0, 0, "A", {-13, 52}), T("左∨", {9, 12}, 9, 0, 0, "C", {-13, 4}),
     T("右∧", {201, 12}, 9, 0, 0, "D", {213, 4}), T("右∨", {201, 60}, 9, 0, 0, "B", {213, 52})};
-constexpr std::array kMotorTerminals{T("∧", {18, 103}, 10), T("∨", {147, 103}, 10)};
+constexpr std::array kMotorTerminals{T("∧", {18, 81}, 10), T("∨", {147, 81}, 10)};
 constexpr std::array kSingleMeterTerminals{T("∨", {48, 150}, 11), T("∧", {101, 150}, 11)};
 constexpr std::array kDoubleMeterTerminals{T("∨", {44, 150}, 11), T("∧", {75, 150}, 11, 1),
                                            T("∧", {106, 150}, 11, 2)};
@@ -63,11 +63,11 @@ constexpr std::array<KindGeometry, 28> kTable{{
     {"电源", 6, -1, 171, 200, 20, {2, 24}, true, kStorage2Terminals},
     {"电源", 7, -1, 200, 200, 0, {2, 4}, true, kStorage3Terminals},
     {"开关", -1, -1, 153, 80, 0, {4, 4}, false, kSwitchTerminals},
-    {"双掷", -1, -1, 206, 80, 0, {4, 4}, false, kDoubleThrowTerminals},
+    {"双掷", -1, -1, 206, 80, 0, {2, 82}, false, kDoubleThrowTerminals},
     {"电灯", -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},
     {"温变电灯", -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},
     {"电铃", -1, -1, 154, 121, 0, {112, 4}, false, kBellTerminals},
-    {"电阻", -1, -1, 150, 45, 0, {6, 2}, false, kResistorTerminals},
+    {"电阻", -1, -1, 150, 45, 0, {2, 47}, false, kResistorTerminals},
     {"电阻箱", -1, -1, 175, 112, 0, {2, 114}, false, kResistanceBoxTerminals},
     {"变阻器", -1, -1, 210, 74, 0, {2, 76}, false, kRheostatTerminals},
     {"电动机", -1, -1, 165, 118, 0, {4, 4}, false, kMotorTerminals},

@@ -90,7 +90,9 @@ void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
 bool QtCanvas::pictureSize(const PictureRef& p, int& w, int& h) {
     const QImage& img = pictureFromTable(p.table, p.number);
     if (img.isNull()) return false;
-    w = img.width();
-    h = img.height();
+    // Pictures rendered for a high-density screen carry their ratio; report picture pixels.
+    const QSize size = img.deviceIndependentSize().toSize();
+    w = size.width();
+    h = size.height();
     return true;
 }
