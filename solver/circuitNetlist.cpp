@@ -1,0 +1,177 @@
+#include "solver/circuitNetlist.h"
+
+#include "model/kinds.h"
+#include "solver/multimeterRanges.h"
+#include "text/numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+std::string up(const std::string& id) {
+    return id + std::string(kMarkUp);
+}
+std::string down(const std::string& id) {
+    return id + std::string(kMarkDown);
+}
+std::string halfTerminal(const std::string& id, const char* half, std::string_view mark) {
+    return id + half + std::string(mark);
+}
+
+constexpr double kOpen = -1.0;
+
+struct ElementSpec {
+    std::string from, to;
+    double resistance; // kOpen for an open branch
+    double emf = 0.0;
+    ElementRole role = ElementRole::Passive;
+    int half = 0;
+    bool source = false;
+};
+
+double rheostatShare(const ComponentRecord& c) {
+    return std::clamp(c.state1, 0, 100) / 100.0;
+}
+
+// The branches of one component between its ∧ and ∨ sides, and its contact nodes.
+void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs, NodeList& contacts) {
+    const std::string& id = c.id;
+    const std::string& kind = c.kind;
+    auto twoTerminal = [&](double ohms, ElementRole role = ElementRole::Passive) {
+        specs.push_back({up(id), down(id), ohms, 0.0, role});
+    };
+    if (kind == "电源") {
+        specs.push_back(
+            {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, 0, true});
+    } else if (kind == "开关") {
+        if (c.state1 == 1) contacts.push_back({up(id), down(id)});
+    } else if (kind == "双掷") {
+        const std::string pole = halfTerminal(id, "左", kMarkDown);
+        contacts.push_back({pole, halfTerminal(id, "右", kMarkUp)});
+        if (c.state1 == 1) contacts.push_back({halfTerminal(id, "左", kMarkUp), pole});
+        if (c.state1 == 3) contacts.push_back({pole, halfTerminal(id, "右", kMarkDown)});
+    } else if (kind == "电灯") {
+        twoTerminal(c.state1 == 5 ? kOpen : usableResistance(c.d2), ElementRole::Lamp);
+    } else if (kind == "温变电灯") {
+        double base = c.d5 > kTolerance ? c.d5 : c.d2;
+        twoTerminal(c.state1 == 5 ? kOpen : usableResistance(base), ElementRole::TemperatureLamp);
+    } else if (kind == "电阻") {
+        twoTerminal(c.state1 == 0 ? usableResistance(c.d2) : kOpen);
+    } else if (kind == "电铃" || kind == "电阻箱" || kind == "电动机" || kind == "电阻测试" ||
+               kind == "电热烧瓶") {
+        twoTerminal(usableResistance(c.d2));
+    } else if (kind == "变阻器") {
+        const double total = usableResistance(c.d2);
+        const double share = rheostatShare(c);
+        const std::string slider = halfTerminal(id, "左", kMarkDown);
+        contacts.push_back({slider, halfTerminal(id, "右", kMarkUp)});
+        specs.push_back({halfTerminal(id, "左", kMarkUp), slider, total < 0 ? kOpen : total * share, 0.0,
+                         ElementRole::Passive, 1});
+        specs.push_back({halfTerminal(id, "右", kMarkUp), halfTerminal(id, "右", kMarkDown),
+                         total < 0 ? kOpen : total * (1.0 - share), 0.0, ElementRole::Passive, 2});
+    } else if (isAmmeterKind(kind)) {
+        twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(c.d2));
+    } else if (isVoltmeterKind(kind)) {
+        twoTerminal(isIdealMeter(c) ? kOpen : usableResistance(c.d2));
+    } else if (kind == "多用表") {
+        const auto& range = multimeterRange(c.state1);
+        if (probeTipsTouch(c)) contacts.push_back({up(id), down(id)});
+        switch (range.function) {
+        case MultimeterFunction::Off:
+        case MultimeterFunction::Voltage:
+            twoTerminal(kOpen);
+            break;
+        case MultimeterFunction::Current:
+            twoTerminal(0.0);
+            break;
+        case MultimeterFunction::Resistance:
+            // The test battery's + pole is on the black probe: current leaves by the black probe
+            // and comes back through the red one.
+            specs.push_back(
+                {up(id), down(id), range.centreOhms, -range.batteryVolts, ElementRole::Passive, 0, true});
+            break;
+        }
+    } else if (kind == "二极管") {
+        twoTerminal(kOpen, ElementRole::Diode);
+    }
+}
+
+} // namespace
+
+int CircuitNetlist::nodeOf(const std::string& terminal) const {
+    auto it = nodeOfTerminal.find(terminal);
+    return it == nodeOfTerminal.end() ? -1 : it->second;
+}
+
+double usableResistance(double ohms) {
+    if (!std::isfinite(ohms) || isSentinel(ohms) || ohms >= kInfiniteValue) return kOpen;
+    return ohms < 0.0 ? 0.0 : ohms;
+}
+
+double supplyVolts(const ComponentRecord& supply) {
+    const int variant = supply.state1;
+    if (variant >= 1 && variant <= 4) return 1.5 * variant;
+    if (variant >= 5 && variant <= 7) return 2.0 * (variant - 4);
+    if (!std::isfinite(supply.d1) || isSentinel(supply.d1)) return 0.0;
+    return supply.d1;
+}
+
+bool isIdealMeter(const ComponentRecord& meter) {
+    return meter.id.starts_with("理想") || std::fabs(meter.d2) <= kTolerance;
+}
+
+CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,
+                                   const OneBased<WireRecord>& wires) {
+    CircuitNetlist net;
+    appendWireNodes(wires, net.nodes);
+
+    // Every terminal of a binding post wired so far is one point.
+    std::map<std::string, Node> posts;
+    for (const auto& c : components)
+        if (c.kind == "接线柱") posts[c.id];
+    if (!posts.empty())
+        for (const auto& node : net.nodes)
+            for (const auto& t : node)
+                if (auto it = posts.find(elementOfTerminal(t));
+                    it != posts.end() && !textListContains(it->second, t))
+                    it->second.push_back(t);
+    for (auto& [id, node] : posts)
+        if (!node.empty()) net.nodes.push_back(node);
+
+    std::vector<std::pair<int, ElementSpec>> specs;
+    for (int i = 1; i <= components.count(); ++i) {
+        std::vector<ElementSpec> own;
+        describeComponent(components.at(i), own, net.nodes);
+        for (auto& s : own)
+            specs.emplace_back(i, std::move(s));
+    }
+    mergeNodes(net.nodes);
+    for (std::size_t n = 0; n < net.nodes.size(); ++n)
+        for (const auto& t : net.nodes[n])
+            net.nodeOfTerminal[t] = static_cast<int>(n);
+
+    for (auto& [component, s] : specs) {
+        CircuitElement e;
+        e.component = component;
+        e.half = s.half;
+        e.role = s.role;
+        e.branch.from = net.nodeOf(s.from);
+        e.branch.to = net.nodeOf(s.to);
+        e.branch.open = s.resistance < 0.0;
+        e.branch.resistance = e.branch.open ? 0.0 : s.resistance;
+        e.branch.emf = std::isfinite(s.emf) ? s.emf : 0.0;
+        e.branch.source = s.source;
+        e.from = std::move(s.from);
+        e.to = std::move(s.to);
+        const int index = static_cast<int>(net.elements.size());
+        const auto& kind = components.at(component).kind;
+        if (e.role == ElementRole::Supply && net.supply < 0) net.supply = index;
+        if (e.role == ElementRole::Diode && net.diode < 0) net.diode = index;
+        if (e.role == ElementRole::TemperatureLamp && net.temperatureLamp < 0) net.temperatureLamp = index;
+        if (kind == "多用表" && net.multimeter < 0) net.multimeter = index;
+        net.elements.push_back(std::move(e));
+    }
+    return net;
+}

@@ -1,0 +1,220 @@
+#include "solver/nodalSolver.h"
+
+#include "text/numeric.h"
+
+#include <Eigen/Dense>
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+class DisjointSets {
+  public:
+    explicit DisjointSets(int n) : parent_(static_cast<std::size_t>(n)) {
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
+    int find(int i) {
+        while (parent_[static_cast<std::size_t>(i)] != i) {
+            auto& p = parent_[static_cast<std::size_t>(i)];
+            p = parent_[static_cast<std::size_t>(p)];
+            i = p;
+        }
+        return i;
+    }
+    void unite(int a, int b) {
+        a = find(a);
+        b = find(b);
+        if (a != b) parent_[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+    // Dense labels 0..k-1 in order of the lowest member; returns k.
+    int label(std::vector<int>& out) {
+        const int n = static_cast<int>(parent_.size());
+        out.assign(static_cast<std::size_t>(n), -1);
+        std::vector<int> rootLabel(static_cast<std::size_t>(n), -1);
+        int k = 0;
+        for (int i = 0; i < n; ++i) {
+            int r = find(i);
+            if (rootLabel[static_cast<std::size_t>(r)] < 0) rootLabel[static_cast<std::size_t>(r)] = k++;
+            out[static_cast<std::size_t>(i)] = rootLabel[static_cast<std::size_t>(r)];
+        }
+        return k;
+    }
+
+  private:
+    std::vector<int> parent_;
+};
+
+bool connects(const LinearBranch& b) {
+    return !b.open && b.from >= 0 && b.to >= 0;
+}
+bool hasEmf(const LinearBranch& b) {
+    return b.source || std::fabs(b.emf) > kTolerance;
+}
+bool isConductor(const LinearBranch& b) {
+    return connects(b) && isZeroResistance(b.resistance) && !hasEmf(b);
+}
+bool isIdealSource(const LinearBranch& b) {
+    return connects(b) && isZeroResistance(b.resistance) && hasEmf(b);
+}
+
+bool solveDense(const Eigen::MatrixXd& a, const Eigen::VectorXd& rhs, Eigen::VectorXd& x) {
+    if (a.rows() == 0) {
+        x.resize(0);
+        return true;
+    }
+    x = a.partialPivLu().solve(rhs);
+    if (!x.allFinite()) return false;
+    // A singular system shows as a residual far above rounding.
+    double scale = rhs.lpNorm<Eigen::Infinity>() + a.lpNorm<Eigen::Infinity>() * x.lpNorm<Eigen::Infinity>();
+    return (a * x - rhs).lpNorm<Eigen::Infinity>() <= 1e-9 * (scale + 1e-300);
+}
+
+// Currents of the ideal conductors of one cluster from the net current each of its nodes must
+// pass on, solved on the conductors' graph with unit conductances.
+bool solveClusterFlows(const std::vector<int>& nodes, const std::vector<int>& conductors,
+                       const std::vector<LinearBranch>& branches, const std::vector<double>& surplus,
+                       std::vector<double>& current) {
+    const int k = static_cast<int>(nodes.size());
+    std::vector<int> local(surplus.size(), -1);
+    for (int i = 0; i < k; ++i)
+        local[static_cast<std::size_t>(nodes[static_cast<std::size_t>(i)])] = i;
+    // Node 0 of the cluster is the reference.
+    Eigen::MatrixXd lap = Eigen::MatrixXd::Zero(k - 1, k - 1);
+    Eigen::VectorXd rhs(k - 1);
+    for (int i = 1; i < k; ++i)
+        rhs[i - 1] = surplus[static_cast<std::size_t>(nodes[static_cast<std::size_t>(i)])];
+    for (int bi : conductors) {
+        const auto& b = branches[static_cast<std::size_t>(bi)];
+        int p = local[static_cast<std::size_t>(b.from)] - 1;
+        int q = local[static_cast<std::size_t>(b.to)] - 1;
+        if (p == q) continue;
+        if (p >= 0) lap(p, p) += 1.0;
+        if (q >= 0) lap(q, q) += 1.0;
+        if (p >= 0 && q >= 0) {
+            lap(p, q) -= 1.0;
+            lap(q, p) -= 1.0;
+        }
+    }
+    Eigen::VectorXd phi;
+    if (!solveDense(lap, rhs, phi)) return false;
+    auto at = [&](int node) {
+        int i = local[static_cast<std::size_t>(node)];
+        return i == 0 ? 0.0 : phi[i - 1];
+    };
+    for (int bi : conductors) {
+        const auto& b = branches[static_cast<std::size_t>(bi)];
+        current[static_cast<std::size_t>(bi)] = at(b.from) - at(b.to);
+    }
+    return true;
+}
+
+} // namespace
+
+bool isZeroResistance(double ohms) {
+    return ohms <= kTolerance;
+}
+
+NodalSolution solveNodal(int nodeCount, const std::vector<LinearBranch>& branches) {
+    NodalSolution s;
+    const std::size_t nb = branches.size();
+    s.current.assign(nb, 0.0);
+    s.shorted.assign(nb, 0);
+
+    DisjointSets conductorSets(nodeCount);
+    for (const auto& b : branches)
+        if (isConductor(b)) conductorSets.unite(b.from, b.to);
+    const int clusterCount = conductorSets.label(s.cluster);
+    auto clusterOf = [&](int node) { return s.cluster[static_cast<std::size_t>(node)]; };
+
+    DisjointSets groupSets(clusterCount);
+    for (std::size_t i = 0; i < nb; ++i) {
+        const auto& b = branches[i];
+        if (!connects(b)) continue;
+        if (isIdealSource(b) && clusterOf(b.from) == clusterOf(b.to)) s.shorted[i] = 1;
+        groupSets.unite(clusterOf(b.from), clusterOf(b.to));
+    }
+    std::vector<int> clusterGroup;
+    const int groupCount = groupSets.label(clusterGroup);
+    s.group.resize(static_cast<std::size_t>(nodeCount));
+    for (int n = 0; n < nodeCount; ++n)
+        s.group[static_cast<std::size_t>(n)] = clusterGroup[static_cast<std::size_t>(clusterOf(n))];
+    s.driven.assign(static_cast<std::size_t>(groupCount), 0);
+    for (const auto& b : branches)
+        if (connects(b) && std::fabs(b.emf) > kTolerance)
+            s.driven[static_cast<std::size_t>(s.group[static_cast<std::size_t>(b.from)])] = 1;
+
+    // Unknowns: the potential of every cluster but the first of its group, then the current of
+    // every ideal source that is not shorted.
+    std::vector<int> unknownOfCluster(static_cast<std::size_t>(clusterCount), -1);
+    std::vector<char> groupHasReference(static_cast<std::size_t>(groupCount), 0);
+    int unknowns = 0;
+    for (int c = 0; c < clusterCount; ++c) {
+        auto& seen = groupHasReference[static_cast<std::size_t>(clusterGroup[static_cast<std::size_t>(c)])];
+        if (seen) unknownOfCluster[static_cast<std::size_t>(c)] = unknowns++;
+        seen = 1;
+    }
+    std::vector<int> sourceUnknown(nb, -1);
+    for (std::size_t i = 0; i < nb; ++i)
+        if (isIdealSource(branches[i]) && !s.shorted[i]) sourceUnknown[i] = unknowns++;
+
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(unknowns, unknowns);
+    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
+    for (std::size_t i = 0; i < nb; ++i) {
+        const auto& b = branches[i];
+        if (!connects(b)) continue;
+        int p = unknownOfCluster[static_cast<std::size_t>(clusterOf(b.from))];
+        int q = unknownOfCluster[static_cast<std::size_t>(clusterOf(b.to))];
+        if (int k = sourceUnknown[i]; k >= 0) {
+            // Current k leaves `from` into the source; V(from) - V(to) = emf.
+            if (p >= 0) a(p, k) += 1.0, a(k, p) += 1.0;
+            if (q >= 0) a(q, k) -= 1.0, a(k, q) -= 1.0;
+            rhs[k] = b.emf;
+        } else if (!isZeroResistance(b.resistance)) {
+            const double g = 1.0 / b.resistance;
+            if (p >= 0) a(p, p) += g, rhs[p] += g * b.emf;
+            if (q >= 0) a(q, q) += g, rhs[q] -= g * b.emf;
+            if (p >= 0 && q >= 0) a(p, q) -= g, a(q, p) -= g;
+        }
+    }
+    Eigen::VectorXd x;
+    if (!solveDense(a, rhs, x)) return s;
+
+    s.potential.resize(static_cast<std::size_t>(nodeCount));
+    for (int n = 0; n < nodeCount; ++n) {
+        int u = unknownOfCluster[static_cast<std::size_t>(clusterOf(n))];
+        s.potential[static_cast<std::size_t>(n)] = u < 0 ? 0.0 : x[u];
+    }
+    // What every node must pass on through its cluster's conductors.
+    std::vector<double> surplus(static_cast<std::size_t>(nodeCount), 0.0);
+    std::vector<std::vector<int>> conductorsOf(static_cast<std::size_t>(clusterCount));
+    for (std::size_t i = 0; i < nb; ++i) {
+        const auto& b = branches[i];
+        if (!connects(b) || s.shorted[i]) continue;
+        if (isConductor(b)) {
+            conductorsOf[static_cast<std::size_t>(clusterOf(b.from))].push_back(static_cast<int>(i));
+            continue;
+        }
+        double c = sourceUnknown[i] >= 0 ? x[sourceUnknown[i]]
+                                         : (s.potential[static_cast<std::size_t>(b.from)] -
+                                            s.potential[static_cast<std::size_t>(b.to)] - b.emf) /
+                                               b.resistance;
+        s.current[i] = c;
+        surplus[static_cast<std::size_t>(b.from)] -= c;
+        surplus[static_cast<std::size_t>(b.to)] += c;
+    }
+    std::vector<std::vector<int>> nodesOf(static_cast<std::size_t>(clusterCount));
+    for (int n = 0; n < nodeCount; ++n)
+        nodesOf[static_cast<std::size_t>(clusterOf(n))].push_back(n);
+    for (int c = 0; c < clusterCount; ++c) {
+        const auto& conductors = conductorsOf[static_cast<std::size_t>(c)];
+        if (conductors.empty()) continue;
+        if (!solveClusterFlows(nodesOf[static_cast<std::size_t>(c)], conductors, branches, surplus,
+                               s.current))
+            return s;
+    }
+    for (double c : s.current)
+        if (!std::isfinite(c)) return s;
+    s.ok = true;
+    return s;
+}
