@@ -78,7 +78,7 @@ branch ∧
 branch ∨ mirror
 
 template # 5
-size max(W1, W4)+W3+max(W2, W5)+0.75 ; max(H1, H2)+max(H4, H5)
+size max(W1, W4)+W3+max(W2, W5)+0.75 ; max(H1, H2)+H3+max(H4, H5)
 let p = sx·max(W1, W4)
 let q = sx·max(W2, W5)
 let t = sy·max(H1, H2)
