@@ -43,7 +43,8 @@ void applyPairCase(const PairCase& row, std::string_view a, std::string_view b,
     PairTexts texts;
     resolvePairTexts(a, b, signature, texts);
 
-    ++counter;
+    // The new id names the record's own place, even if a caller let the counter drift from it.
+    counter = table.count() + 1;
     const std::string id = std::string(kVirtualPrefix) + std::to_string(counter);
     record.id = id;
     record.width = evaluatePairSize(row.width, texts, table);

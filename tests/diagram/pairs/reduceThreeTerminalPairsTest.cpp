@@ -652,4 +652,17 @@ TEST(ReduceThreeTerminalPairs, FoldsAThreeTerminalResultAgain) {
     EXPECT_EQ(nodes, parseNodes("{}, {}, {拟组件2∧, 电灯1∧}, {拟组件2∨, 拟电源1∧}, {电灯1∨, 拟电源1∨}"));
 }
 
+// A counter that has drifted from the table would name the new element after another record.
+TEST(ReduceThreeTerminalPairs, NamesTheNewElementAfterItsOwnRecord) {
+    NodeList nodes =
+        parseNodes("{变阻器1○, 变阻器2○}, {变阻器1●, 变阻器2●}, {变阻器1◎, 拟电源1∧}, {变阻器2◎, 拟电源1∨}");
+    VirtualElementTable table = makeTable(2);
+    int counter = 5;
+    EXPECT_EQ(reduceThreeTerminalPairs(nodes, table, counter), 1);
+    ASSERT_EQ(table.count(), 3);
+    EXPECT_EQ(table.at(3).id, "拟组件3");
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(nodes, parseNodes("{}, {}, {拟组件3∧, 拟电源1∧}, {拟组件3∨, 拟电源1∨}"));
+}
+
 } // namespace
