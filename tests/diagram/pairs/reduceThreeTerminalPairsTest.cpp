@@ -549,32 +549,227 @@ const std::vector<FoldExample> kExamples = {
      "{拟电源1∧, 拟组件1○}, {拟组件1●, 电灯1∧}, {拟组件1◎, 电灯2∧}, {电灯1∨, 电灯2∨, 拟电源1∨}"},
 };
 
-TEST(ReduceThreeTerminalPairs, FoldsTheDescribedCircuits) {
-    for (const auto& example : kExamples) {
-        SCOPED_TRACE(example.what);
-        NodeList nodes = parseNodes(example.nodes);
-        VirtualElementTable table = makeTable(example.counter, example.sized);
-        const VirtualElementTable before = table;
-        int counter = example.counter;
+void expectFold(const FoldExample& example) {
+    SCOPED_TRACE(example.what);
+    NodeList nodes = parseNodes(example.nodes);
+    VirtualElementTable table = makeTable(example.counter, example.sized);
+    const VirtualElementTable before = table;
+    int counter = example.counter;
 
-        EXPECT_EQ(reduceThreeTerminalPairs(nodes, table, counter), 1);
+    EXPECT_EQ(reduceThreeTerminalPairs(nodes, table, counter), 1);
 
-        ASSERT_EQ(counter, example.counter + 1);
-        ASSERT_EQ(table.count(), example.counter + 1);
-        for (int n = 1; n <= before.count(); ++n)
-            EXPECT_EQ(table.at(n), before.at(n)) << "record " << n;
-        const VirtualElement& made = table.at(counter);
-        EXPECT_EQ(made.id, "拟组件" + std::to_string(counter));
-        EXPECT_EQ(made.marker, example.marker);
-        if (!example.members.empty()) {
-            EXPECT_EQ(made.members, example.members);
-        }
-        EXPECT_EQ(made.sides, example.sides);
-        EXPECT_DOUBLE_EQ(made.width, example.width);
-        EXPECT_DOUBLE_EQ(made.height, example.height);
-        EXPECT_EQ(made.resistance, 0.0);
-        EXPECT_EQ(nodes, parseNodes(example.nodesAfter));
+    ASSERT_EQ(counter, example.counter + 1);
+    ASSERT_EQ(table.count(), example.counter + 1);
+    for (int n = 1; n <= before.count(); ++n)
+        EXPECT_EQ(table.at(n), before.at(n)) << "record " << n;
+    const VirtualElement& made = table.at(counter);
+    EXPECT_EQ(made.id, "拟组件" + std::to_string(counter));
+    EXPECT_EQ(made.marker, example.marker);
+    if (!example.members.empty()) {
+        EXPECT_EQ(made.members, example.members);
     }
+    EXPECT_EQ(made.sides, example.sides);
+    EXPECT_DOUBLE_EQ(made.width, example.width);
+    EXPECT_DOUBLE_EQ(made.height, example.height);
+    EXPECT_EQ(made.resistance, 0.0);
+    EXPECT_EQ(nodes, parseNodes(example.nodesAfter));
+}
+
+TEST(ReduceThreeTerminalPairs, FoldsTheDescribedCircuits) {
+    for (const auto& example : kExamples)
+        expectFold(example);
+}
+
+// One circuit for each family of shapes, built of virtual elements whose widths and heights all
+// differ, so a width read for a height or a max taken the wrong way shows. A is 拟组件2, B 拟组件3.
+const std::vector<SizedRecord> kBlocks = {{2, 2.0, 1.5},  {3, 1.5, 2.5},  {4, 3.0, 0.5},  {5, 0.75, 2.0},
+                                          {6, 2.5, 1.25}, {7, 1.25, 3.0}, {8, 0.5, 1.75}, {9, 4.0, 0.25}};
+
+const std::vector<FoldExample> kFamilyWitnesses = {
+    {"υ: two elements from the ends of A, one to B◎, one to B○",
+     "{拟组件2○, 拟组件4∧}, {拟组件4∨, 拟组件3◎}, {拟组件2●, 拟组件5∧}, {拟组件5∨, 拟组件3○}, {拟组件2◎, "
+     "拟电源1∧}, "
+     "{拟组件3●, 拟电源1∨}",
+     9,
+     kBlocks,
+     "υ",
+     {"拟组件2◎", "拟组件4∧", "拟组件5∧", "拟组件3●"},
+     {"右", "左"},
+     7.25,
+     4.125,
+     "{}, {}, {}, {}, {拟组件10∧, 拟电源1∧}, {拟组件10∨, 拟电源1∨}"},
+    {"ω: two shared nodes and an element between the ends",
+     "{拟组件2◎, 拟组件3◎, 拟电源1∧}, {拟组件2○, 拟组件3○, 拟电源1∨}, {拟组件2●, 拟组件6∧}, {拟组件6∨, "
+     "拟组件3●}",
+     9,
+     kBlocks,
+     "ω",
+     {"拟组件2◎", "拟组件6∧", "拟组件3○"},
+     {"右", "右"},
+     4.75,
+     4.25,
+     "{拟组件10∧, 拟电源1∧}, {拟组件10∨, 拟电源1∨}, {}, {}"},
+    {"д: A◎ wired to B◎, far ends meeting and one far end at B",
+     "{拟组件2◎, 拟组件3◎}, {拟组件2●, 拟组件4∧}, {拟组件3●, 拟组件5∧}, {拟组件4∨, 拟组件5∨, 拟电源1∧}, "
+     "{拟组件2○, 拟组件6∧}, {拟组件6∨, 拟组件3○, 拟电源1∨}",
+     9,
+     kBlocks,
+     "д",
+     {"拟组件2●", "拟组件4∨", "拟组件6∧", "拟组件5∨", "拟组件3○"},
+     {"右", "右"},
+     8.0,
+     4.0,
+     "{}, {}, {}, {拟组件10∧, 拟电源1∧}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"к: a series element between A◎ and B◎",
+     "{拟组件2◎, 拟组件7∧}, {拟组件7∨, 拟组件3◎}, {拟组件2○, 拟组件4∧}, {拟组件3●, 拟组件5∧}, "
+     "{拟组件4∨, 拟组件5∨, 拟电源1∧}, {拟组件2●, 拟组件6∧}, {拟组件6∨, 拟组件3○, 拟电源1∨}",
+     9,
+     kBlocks,
+     "к",
+     {"拟组件2○", "拟组件7∧", "拟组件4∨", "拟组件6∧", "拟组件5∨", "拟组件3○"},
+     {"左", "右"},
+     8.25,
+     7.0,
+     "{}, {}, {}, {}, {拟组件10∧, 拟电源1∧}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"ш: A◎ wired to an end of B",
+     "{拟组件2◎, 拟组件3●}, {拟组件2●, 拟组件4∧}, {拟组件3○, 拟组件5∧}, {拟组件4∨, 拟组件5∨, 拟电源1∨}, "
+     "{拟组件2○, 拟组件6∧}, {拟组件6∨, 拟组件3◎, 拟电源1∧}",
+     9,
+     kBlocks,
+     "ш",
+     {"拟组件2○", "拟组件6∨", "拟组件4∧", "拟组件5∧", "拟组件3○"},
+     {"左", "右"},
+     8.0,
+     4.125,
+     "{}, {}, {}, {拟组件10∨, 拟电源1∨}, {}, {拟组件10∧, 拟电源1∧}"},
+    {"ㄚ: a series element from A◎ to an end of B",
+     "{拟组件2◎, 拟组件7∧}, {拟组件7∨, 拟组件3○}, {拟组件2●, 拟组件4∧}, {拟组件3◎, 拟组件5∧}, "
+     "{拟组件4∨, 拟组件5∨, 拟电源1∧}, {拟组件2○, 拟组件6∧}, {拟组件6∨, 拟组件3●, 拟电源1∨}",
+     9,
+     kBlocks,
+     "ㄚ",
+     {"拟组件2●", "拟组件7∧", "拟组件4∨", "拟组件6∧", "拟组件5∨", "拟组件3●"},
+     {"右", "左"},
+     8.25,
+     6.5,
+     "{}, {}, {}, {}, {拟组件10∧, 拟电源1∧}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"ㄇ: the ends wired, A◎ and B◎ reached through elements",
+     "{拟组件2●, 拟组件3●}, {拟组件2◎, 拟组件4∧}, {拟组件3○, 拟组件5∧}, {拟组件4∨, 拟组件5∨, 拟电源1∨}, "
+     "{拟组件2○, 拟组件6∧}, {拟组件6∨, 拟组件3◎, 拟电源1∧}",
+     9,
+     kBlocks,
+     "ㄇ",
+     {"拟组件2○", "拟组件6∨", "拟组件4∧", "拟组件5∧", "拟组件3○"},
+     {"左", "右"},
+     8.0,
+     3.125,
+     "{}, {}, {}, {拟组件10∨, 拟电源1∨}, {}, {拟组件10∧, 拟电源1∧}"},
+    {"ㄏ: a series element between the ends, both outer nodes through far ends",
+     "{拟组件2●, 拟组件9∧}, {拟组件9∨, 拟组件3●}, {拟组件2○, 拟组件4∧}, {拟组件3◎, 拟组件5∧}, "
+     "{拟组件4∨, 拟组件5∨, 拟电源1∧}, {拟组件2◎, 拟组件6∧}, {拟组件3○, 拟组件7∧}, {拟组件6∨, 拟组件7∨, "
+     "拟电源1∨}",
+     9,
+     kBlocks,
+     "ㄏ",
+     {"拟组件2○", "拟组件9∧", "拟组件4∨", "拟组件6∧", "拟组件5∨", "拟组件7∧", "拟组件3○"},
+     {"左", "右"},
+     12.25,
+     6.25,
+     "{}, {}, {}, {}, {拟组件10∧, 拟电源1∧}, {}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"ψ: the ends wired, both outer nodes through far ends",
+     "{拟组件2○, 拟组件3●}, {拟组件2●, 拟组件4∧}, {拟组件3○, 拟组件5∧}, {拟组件4∨, 拟组件5∨, 拟电源1∨}, "
+     "{拟组件2◎, 拟组件6∧}, {拟组件3◎, 拟组件7∧}, {拟组件6∨, 拟组件7∨, 拟电源1∧}",
+     9,
+     kBlocks,
+     "ψ",
+     {"拟组件2○", "拟组件6∨", "拟组件4∧", "拟组件7∨", "拟组件5∧", "拟组件3○"},
+     {"左", "右"},
+     8.0,
+     8.25,
+     "{}, {}, {}, {拟组件10∨, 拟电源1∨}, {}, {}, {拟组件10∧, 拟电源1∧}"},
+    {"┍: a series element between the ends and a shared node",
+     "{拟组件2○, 拟组件4∧}, {拟组件4∨, 拟组件3●}, {拟组件2●, 拟组件3○, 拟电源1∨}, {拟组件2◎, 拟组件5∧}, "
+     "{拟组件3◎, 拟组件6∧}, {拟组件5∨, 拟组件6∨, 拟电源1∧}",
+     9,
+     kBlocks,
+     "┍",
+     {"拟组件2○", "拟组件4∧", "拟组件5∨", "拟组件6∨", "拟组件3○"},
+     {"左", "右"},
+     8.0,
+     7.25,
+     "{}, {}, {拟组件10∨, 拟电源1∨}, {}, {}, {拟组件10∧, 拟电源1∧}"},
+    {"┘: one element between the ends, the others meeting at their far ends",
+     "{拟组件2○, 拟组件4∧}, {拟组件4∨, 拟组件3●}, {拟组件2●, 拟组件5∧}, {拟组件3○, 拟组件6∧}, "
+     "{拟组件5∨, 拟组件6∨, 拟电源1∨}, {拟组件2◎, 拟组件7∧}, {拟组件3◎, 拟组件8∧}, {拟组件7∨, 拟组件8∨, "
+     "拟电源1∧}",
+     9,
+     kBlocks,
+     "┘",
+     {"拟组件2○", "拟组件4∧", "拟组件7∨", "拟组件5∧", "拟组件8∨", "拟组件6∧", "拟组件3○"},
+     {"左", "右"},
+     9.25,
+     9.25,
+     "{}, {}, {}, {}, {拟组件10∨, 拟电源1∨}, {}, {}, {拟组件10∧, 拟电源1∧}"},
+    {"┛: side by side between two junctions, the bridge across",
+     "{拟组件2○, 拟组件4∧}, {拟组件3○, 拟组件5∧}, {拟组件4∨, 拟组件5∨, 拟组件7∧}, {拟组件2●, 拟组件6∧}, "
+     "{拟组件6∨, 拟组件3●, 拟组件7∨}, {拟组件2◎, 拟电源1∧}, {拟组件3◎, 拟电源1∨}",
+     9,
+     kBlocks,
+     "┛",
+     {"拟组件2○", "拟组件7∧", "拟组件4∨", "拟组件6∧", "拟组件5∨", "拟组件3●"},
+     {"左", "左"},
+     8.5,
+     7.25,
+     "{}, {}, {}, {}, {}, {拟组件10∧, 拟电源1∧}, {拟组件10∨, 拟电源1∨}"},
+    {"┩: the second junction on B◎'s element",
+     "{拟组件2◎, 拟电源1∧}, {拟组件3●, 拟组件4∧}, {拟组件2○, 拟组件4∨, 拟组件6∧}, {拟组件3◎, 拟组件5∧}, "
+     "{拟组件2●, 拟组件5∨, 拟组件6∨}, {拟组件3○, 拟电源1∨}",
+     9,
+     kBlocks,
+     "┩",
+     {"拟组件2○", "拟组件6∧", "拟组件4∨", "拟组件5∨", "拟组件3○"},
+     {"左", "右"},
+     6.0,
+     6.125,
+     "{拟组件10∧, 拟电源1∧}, {}, {}, {}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"┰: a straight bridge with an element on every inner terminal",
+     "{拟组件2○, 拟电源1∧}, {拟组件2●, 拟组件4∧}, {拟组件3●, 拟组件5∧}, {拟组件4∨, 拟组件5∨, 拟组件8∧}, "
+     "{拟组件2◎, 拟组件6∧}, {拟组件3◎, 拟组件7∧}, {拟组件6∨, 拟组件7∨, 拟组件8∨}, {拟组件3○, 拟电源1∨}",
+     9,
+     kBlocks,
+     "┰",
+     {"拟组件2○", "拟组件8∨", "拟组件4∧", "拟组件6∧", "拟组件7∨", "拟组件5∨", "拟组件3○"},
+     {"左", "右"},
+     8.75,
+     7.25,
+     "{拟组件10∧, 拟电源1∧}, {}, {}, {}, {}, {}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"┽: a crossed bridge with an element on every inner terminal",
+     "{拟组件2●, 拟电源1∧}, {拟组件2◎, 拟组件5∧}, {拟组件3○, 拟组件6∧}, {拟组件5∨, 拟组件6∨, 拟组件8∧}, "
+     "{拟组件2○, 拟组件4∧}, {拟组件3◎, 拟组件7∧}, {拟组件4∨, 拟组件7∨, 拟组件8∨}, {拟组件3●, 拟电源1∨}",
+     9,
+     kBlocks,
+     "┽",
+     {"拟组件2●", "拟组件8∧", "拟组件4∧", "拟组件5∧", "拟组件6∨", "拟组件7∨", "拟组件3●"},
+     {"右", "左"},
+     9.0,
+     7.0,
+     "{拟组件10∧, 拟电源1∧}, {}, {}, {}, {}, {}, {}, {拟组件10∨, 拟电源1∨}"},
+    {"〓: three shared nodes, crosswise",
+     "{拟组件2◎, 拟组件3●, 拟电源1∧}, {拟组件2○, 拟组件3◎, 电灯1∧}, {拟组件2●, 拟组件3○, 电灯2∧}, "
+     "{电灯1∨, 电灯2∨, 拟电源1∨}",
+     9,
+     kBlocks,
+     "〓",
+     {"拟组件2●", "拟组件3●"},
+     {"右", "左"},
+     2.75,
+     4.375,
+     "{拟组件10◎, 拟电源1∧}, {拟组件10●, 电灯1∧}, {拟组件10○, 电灯2∧}, {电灯1∨, 电灯2∨, 拟电源1∨}"},
+};
+
+TEST(ReduceThreeTerminalPairs, FoldsEachFamilyWithBlocksOfEverySize) {
+    for (const auto& witness : kFamilyWitnesses)
+        expectFold(witness);
 }
 
 TEST(ReduceThreeTerminalPairs, LeavesEverythingAsItWasWhenNothingFolds) {
