@@ -8,12 +8,17 @@
 
 namespace {
 
-DocumentHooks g_documentHooks;
+DocumentHooks g_experimentHooks;
+DocumentHooks g_drawingHooks;
+
+DocumentHooks& hooksOf(DocumentKind kind) {
+    return kind == DocumentKind::Drawing ? g_drawingHooks : g_experimentHooks;
+}
 
 constexpr std::string_view kTitle = "提示：";
 
-void call(const std::function<void(DocumentKind)>& hook, DocumentKind kind) {
-    if (hook) hook(kind);
+void call(const std::function<void()>& hook) {
+    if (hook) hook();
 }
 
 DocumentKind kindOfType(int type) {
@@ -30,8 +35,8 @@ void report(std::string_view text) {
 
 } // namespace
 
-void setDocumentHooks(DocumentHooks hooks) {
-    g_documentHooks = std::move(hooks);
+void setDocumentHooks(DocumentKind kind, DocumentHooks hooks) {
+    hooksOf(kind) = std::move(hooks);
 }
 
 std::string documentPassword() {
@@ -51,9 +56,9 @@ bool openDocumentPath(DocumentKind kind, const std::string& path) {
         report(prefix + read.error);
         return false;
     }
-    call(g_documentHooks.clearTarget, kind);
+    call(hooksOf(kind).clearTarget);
     installDocument(std::move(read.document));
-    call(g_documentHooks.afterOpen, kind);
+    call(hooksOf(kind).afterOpen);
     return true;
 }
 
@@ -82,7 +87,7 @@ int openDocumentFile(int type) {
 
 int saveDocumentFile(int type) {
     const DocumentKind kind = kindOfType(type);
-    call(g_documentHooks.beforeSave, kind);
+    call(hooksOf(kind).beforeSave);
     const char* title = kind == DocumentKind::Drawing ? "保存手绘文件：" : "保存实验文件：";
     const auto path = services().files->saveFile(title, filterOf(kind));
     if (!path) return 0;

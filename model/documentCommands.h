@@ -11,19 +11,20 @@
 #include <string>
 #include <string_view>
 
-// What the windows do around the commands; the main window and the board install them.
+// What the windows do around the commands, one set per document kind: the main window installs
+// the experiment's, the drawing board the drawing's.
 struct DocumentHooks {
     // Before saving: commit a pending annotation (experiment) or finish the wire in progress (drawing).
-    std::function<void(DocumentKind)> beforeSave;
+    std::function<void()> beforeSave;
     // A sound document is about to replace the target: clear it (for the experiment: discard a
     // pending annotation, close the instrument windows, stop the bell; for the drawing: clear
     // the board).
-    std::function<void(DocumentKind)> clearTarget;
+    std::function<void()> clearTarget;
     // The document is in the model: choose the select tool, then solve (experiment) or redraw
     // the board (drawing).
-    std::function<void(DocumentKind)> afterOpen;
+    std::function<void()> afterOpen;
 };
-void setDocumentHooks(DocumentHooks hooks);
+void setDocumentHooks(DocumentKind kind, DocumentHooks hooks);
 
 // Type 1 experiment, 2 drawing. Open: 1 when a document was opened; a cancelled dialog
 // changes nothing.

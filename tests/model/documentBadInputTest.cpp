@@ -93,11 +93,12 @@ class DocumentBadInput : public ::testing::Test {
         installDocument(current);
         g_selectedComponent = 2;
         installDocument(fullDrawingDocument());
-        setDocumentHooks(
-            {nullptr, [this](DocumentKind) { ++hookCalls; }, [this](DocumentKind) { ++hookCalls; }});
+        for (DocumentKind kind : {DocumentKind::Experiment, DocumentKind::Drawing})
+            setDocumentHooks(kind, {nullptr, [this] { ++hookCalls; }, [this] { ++hookCalls; }});
     }
     void TearDown() override {
-        setDocumentHooks({});
+        setDocumentHooks(DocumentKind::Experiment, {});
+        setDocumentHooks(DocumentKind::Drawing, {});
         resetModel();
     }
 

@@ -21,7 +21,8 @@ class DocumentRoundTrip : public ::testing::Test {
   protected:
     void SetUp() override { resetModel(); }
     void TearDown() override {
-        setDocumentHooks({});
+        setDocumentHooks(DocumentKind::Experiment, {});
+        setDocumentHooks(DocumentKind::Drawing, {});
         resetModel();
     }
     FakeServices fake;
@@ -118,18 +119,21 @@ TEST_F(DocumentRoundTrip, ThePasswordSettingIsUsedForSavingAndOpening) {
 
 TEST_F(DocumentRoundTrip, CommandsGoThroughTheDialogsAndTheWindowsHooks) {
     std::vector<std::string> calls;
-    setDocumentHooks({
-        [&](DocumentKind k) { calls.push_back("beforeSave " + std::to_string(static_cast<int>(k))); },
-        [&](DocumentKind k) {
-            // The old model is still there when the window is asked to clear it.
-            calls.push_back("clear " + std::to_string(static_cast<int>(k)) + " parts " +
-                            std::to_string(g_components.count()));
-        },
-        [&](DocumentKind k) {
-            calls.push_back("afterOpen " + std::to_string(static_cast<int>(k)) + " parts " +
-                            std::to_string(g_components.count()));
-        },
-    });
+    for (DocumentKind kind : {DocumentKind::Experiment, DocumentKind::Drawing}) {
+        const std::string k = std::to_string(static_cast<int>(kind));
+        setDocumentHooks(
+            kind,
+            {
+                [&calls, k] { calls.push_back("beforeSave " + k); },
+                // The old model is still there when the window is asked to clear it.
+                [&calls, k] {
+                    calls.push_back("clear " + k + " parts " + std::to_string(g_components.count()));
+                },
+                [&calls, k] {
+                    calls.push_back("afterOpen " + k + " parts " + std::to_string(g_components.count()));
+                },
+            });
+    }
     installDocument(fullExperimentDocument());
     const std::string path = dir.file("menu.aie");
     fake.files.saveAnswers = {path};
@@ -163,5 +167,7 @@ TEST_F(DocumentRoundTrip, CommandsGoThroughTheDialogsAndTheWindowsHooks) {
     EXPECT_EQ(fake.files.requests[4].filter, "*.aip");
     EXPECT_EQ(fake.files.requests[5].title, "打开手绘文件：");
     EXPECT_EQ(fake.files.requests[5].filter, "*.aip");
+    EXPECT_EQ(calls.back(), "afterOpen 2 parts 21");
+    EXPECT_EQ(calls.size(), 7u);
     EXPECT_TRUE(fake.messages.shown.empty());
 }
