@@ -53,6 +53,10 @@ void installDocument(Document d) {
         g_annotations = std::move(d.annotations);
         g_arrows = std::move(d.arrows);
         g_selectedComponent = 0;
+        // The old circuit's verdict does not describe the new one; the solve after opening sets it.
+        g_shortCircuit = 0;
+        g_circuitStatus.clear();
+        g_lastHint.clear();
     } else {
         restoreCounters(g_boardKindCounters, d.components);
         g_boardMaxWireId = 0;

@@ -8,5 +8,6 @@ Document documentFromModel(DocumentKind kind);
 // Replaces the experiment or the drawing board (by the document's kind) with the document's
 // records and restores what follows from them: the name counters (the largest number found
 // for each kind), the multimeter's index and the temperature-dependent lamp's presence, or the
-// board's highest wire id. Selections are dropped. Readings start at zero until the next solve.
+// board's highest wire id. Selections are dropped; readings, the short-circuit flag and the
+// circuit status start empty until the next solve.
 void installDocument(Document document);
