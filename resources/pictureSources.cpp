@@ -27,12 +27,16 @@ class TableBuilder {
             s.layers.push_back(l);
         out_.push_back(std::move(s));
     }
-    // `count` frames of one drawing, frame n turned by angle(n) about the centre.
+    // `count` frames of one drawing, frame n turned by angle(n) about the centre; the light
+    // drawing, when given, goes over every frame unturned so the light keeps its direction.
     template <class Angle>
-    void turned(std::string_view table, std::string_view drawing, int count, int w, int h, double cx,
-                double cy, Angle angle, int background = -1, int firstNumber = 1) {
-        for (int n = firstNumber; n < firstNumber + count; ++n)
-            out_.push_back({table, n, w, h, background, {{drawing, angle(n), cx, cy, false}}});
+    void turned(std::string_view table, std::string_view drawing, std::string_view light, int count, int w,
+                int h, double cx, double cy, Angle angle, int background = -1) {
+        for (int n = 1; n <= count; ++n) {
+            PictureSource s{table, n, w, h, background, {{drawing, angle(n), cx, cy, false}}};
+            if (!light.empty()) s.layers.push_back({light});
+            out_.push_back(std::move(s));
+        }
     }
 
   private:
@@ -132,7 +136,8 @@ void windowTables(std::vector<PictureSource>& out) {
     b.sized(kDialFaceTable, pic::kVoltmeterDial, "dial-voltmeter", kDialFaceWidth, kDialFaceHeight);
     const int screw = kDialScrewFrameSize;
     auto screwTurn = [](int frame) { return 36.0 * (frame - 1); };
-    b.turned(kDialScrewTable, "zero-screw", 10, screw, screw, screw / 2.0, screw / 2.0, screwTurn);
+    b.turned(kDialScrewTable, "zero-screw", "zero-screw-light", 10, screw, screw, screw / 2.0, screw / 2.0,
+             screwTurn);
     b.sized(kScrewdriverTable, pic::kScrewdriverLeft, "screwdriver", kScrewdriverWidth, kScrewdriverHeight);
     out.push_back({kScrewdriverTable,
                    pic::kScrewdriverRight,
@@ -142,15 +147,17 @@ void windowTables(std::vector<PictureSource>& out) {
                    {{"screwdriver", 0, 0, 0, true}}});
     b.sized(kMultimeterFaceTable, 1, "multimeter-face", kMultimeterFaceWidth, kMultimeterFaceHeight);
     const int sel = kMultimeterSelectorPictureSize;
-    b.turned(kMultimeterSelectorTable, "multimeter-selector", 20, sel, sel, sel / 2.0, sel / 2.0,
-             multimeterSelectorAngleDeg);
+    b.turned(kMultimeterSelectorTable, "multimeter-selector", "multimeter-selector-light", 20, sel, sel,
+             sel / 2.0, sel / 2.0, multimeterSelectorAngleDeg);
     const int mscrew = kMultimeterScrewPictureSize;
-    b.turned(kMultimeterScrewTable, "zero-screw", 10, mscrew, mscrew, mscrew / 2.0, mscrew / 2.0, screwTurn);
+    b.turned(kMultimeterScrewTable, "zero-screw", "zero-screw-light", 10, mscrew, mscrew, mscrew / 2.0,
+             mscrew / 2.0, screwTurn);
     b.sized(kResistanceBoxFaceTable, 1, "resistance-box-face", kResistanceBoxFaceWidth,
             kResistanceBoxFaceHeight);
     // Picture k shows digit k - 1 at the bottom: the knob turned clockwise by 36° per digit.
-    b.turned(kResistanceBoxKnobTable, "decade-knob", 10, kResistanceBoxKnobSize, kResistanceBoxKnobSize,
-             kResistanceBoxKnobCentre.x, kResistanceBoxKnobCentre.y, screwTurn, kResistanceBoxPanel);
+    b.turned(kResistanceBoxKnobTable, "decade-knob", "decade-knob-light", 10, kResistanceBoxKnobSize,
+             kResistanceBoxKnobSize, kResistanceBoxKnobCentre.x, kResistanceBoxKnobCentre.y, screwTurn,
+             kResistanceBoxPanel);
     b.sized(kIconTable, pic::kCheckMark, "check-mark", 12, 12);
     b.sized(kIconTable, pic::kQuestionMark, "question-mark", 12, 12);
     b.sized(kCursorTable, pic::kBrushCursor, "cursor-brush", 32, 32);

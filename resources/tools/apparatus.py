@@ -3,11 +3,11 @@ from svgkit import *
 
 
 # ---- Knife switches ----
-def blade(s, px, py, length, angle, handle_out=True):
+def blade(s, px, py, length, angle, handle=16):
     """A copper knife blade pivoting at (px, py), angle in degrees (0 to the right, negative up),
     with its insulating handle at the free end."""
     ex, ey = polar(px, py, length, angle)
-    hx, hy = polar(px, py, length + 22, angle)
+    hx, hy = polar(px, py, length + handle, angle)
     line(s, px, py + 1.2, ex, ey + 1.2, "#000", 4.5, 'stroke-opacity="0.25"')
     line(s, px, py, ex, ey, "#b8642a", 4.2)
     line(s, px, py - 1, ex, ey - 1, "#f0a870", 1.2)
@@ -40,10 +40,10 @@ def switch(closed):
     s = Svg(153, 80)
     porcelain_base(s, 3, 147)
     line(s, 15, 56, 34, 54, "#8a6a20", 2.2)
-    line(s, 112, 54, 138, 56, "#8a6a20", 2.2)
-    jaw(s, 112, 50)
+    line(s, 106, 54, 138, 56, "#8a6a20", 2.2)
+    jaw(s, 106, 50)
     hinge(s, 34, 50)
-    blade(s, 34, 50, 78, 0 if closed else -34)
+    blade(s, 34, 50, 72, 0 if closed else -30)
     post(s, 15, 42, "red")
     post(s, 138, 42, "black")
     return s
@@ -52,16 +52,16 @@ def switch(closed):
 def double_throw(state):
     s = Svg(206, 80)
     porcelain_base(s, 3, 200)
-    line(s, 14, 56, 40, 54, "#8a6a20", 2.2)
-    line(s, 166, 54, 192, 56, "#8a6a20", 2.2)
+    line(s, 14, 56, 48, 54, "#8a6a20", 2.2)
+    line(s, 158, 54, 192, 56, "#8a6a20", 2.2)
     line(s, 103, 56, 103, 66, "#8a6a20", 2.2)
-    jaw(s, 40, 50)
-    jaw(s, 166, 50)
+    jaw(s, 48, 50)
+    jaw(s, 158, 50)
     hinge(s, 103, 50)
     right = state >= 2
     closed = state in (1, 3)
     angle = (0 if closed else -36) if right else (180 if closed else 216)
-    blade(s, 103, 50, 63, angle)
+    blade(s, 103, 50, 55, angle, 14)
     post(s, 14, 42, "red")
     post(s, 192, 42, "black")
     screw_terminal(s, 103, 70, "brass", 7)

@@ -100,8 +100,13 @@ def multimeter():
         x1, y1 = polar(sx, sy, 40, a)
         line(s, x0, y0, x1, y1, c, 2 if pos not in range(7, 12) else 1)
     circle(s, sx, sy, 31, "#0c0c0e")
-    circle(s, sx, sy, 29, s.radial([(0, "#5a5c62"), (1, "#1a1b1e")], 0.35, 0.3, 0.8))
-    rect(s, sx - 6, sy - 26, 12, 52, s.linear([(0, "#3a3c42"), (1, "#1a1b1e")], 0, 0, 1, 0), rx=5)
+    for a in range(0, 360, 15):
+        x0, y0 = polar(sx, sy, 26, a)
+        x1, y1 = polar(sx, sy, 30, a)
+        line(s, x0, y0, x1, y1, "#08080a", 1.4)
+    circle(s, sx, sy, 29, "none", "#4a4c52", 0.8)
+    circle(s, sx, sy, 24, s.radial([(0, "#6a6c72"), (0.6, "#34363c"), (1, "#1a1b1e")], 0.35, 0.3, 0.8))
+    circle(s, sx, sy, 8, s.radial([(0, "#4a4c52"), (1, "#202126")], 0.4, 0.35, 0.8))
     # probe sockets
     for (x, y), ring, label in (((34, 229), RED if False else BLACK, "COM"), ((106, 229), RED, "+")):
         circle(s, x, y, 8, s.radial([(0, ring[0]), (1, ring[2])], 0.35, 0.35, 0.8))
@@ -200,11 +205,9 @@ def test_bench(metal):
     for x in (36, 533):
         rect(s, x - 4, 19, 8, 12, cylinder_v(s, BRASS), rx=1)
         ellipse(s, x, 19, 4, 1.6, BRASS[0])
-    line(s, 36, 28.6, 533, 28.6, "#000", 1.8, 'stroke-opacity="0.2"')
-    line(s, 36, 27.8, 533, 27.8, dark, 1.6)
-    line(s, 36, 27.3, 533, 27.3, light, 0.5)
-    rect(s, 542, 22, 32, 8, "#ece4c8", "#5a4010", 0.4, rx=1)
-    s.text(558, 28.6, "电阻测试台", 5, "#3a2a10")
+    line(s, 36, 29.2, 533, 29.2, "#000", 2.4, 'stroke-opacity="0.2"')
+    line(s, 36, 28, 533, 28, dark, 2.4)
+    line(s, 36, 27.3, 533, 27.3, light, 0.8)
     return s
 
 

@@ -43,7 +43,7 @@ def dial_face(kind):
 def zero_screw():
     s = Svg(50, 50)
     circle(s, 25.6, 26, 19, "#000", extra='opacity="0.35"')
-    circle(s, 25, 25, 19, s.radial([(0, "#f4f6f8"), (0.6, "#b8bec6"), (1, "#5c636c")], 0.35, 0.3, 0.8))
+    circle(s, 25, 25, 19, s.radial([(0, "#c8ced6"), (0.8, "#aab0b8"), (1, "#7c838c")]))
     circle(s, 25, 25, 19, "none", "#3a3e44", 1)
     rect(s, 8, 22.5, 34, 5, s.linear([(0, "#2a2c30"), (1, "#5a5e64")]), rx=1.5)
     circle(s, 25, 11, 1.8, "#c01818")
@@ -72,20 +72,29 @@ def screwdriver():
     return s
 
 
+def light(size, cx, cy, r):
+    """Light from the upper left over a turning part: drawn over every frame, never turned."""
+    s = Svg(size, size)
+    circle(s, cx, cy, r, s.radial([(0, OFFWHITE, 0.22), (0.45, OFFWHITE, 0.05), (0.7, "#000000", 0.0),
+                                   (1, "#000000", 0.3)], 0.36, 0.32, 0.75))
+    return s
+
+
 def selector_knob():
     """The multimeter's selector, pointing at 0° (3 o'clock); the table turns it per position."""
     s = Svg(186, 186)
     c = 93
     circle(s, c + 2, c + 3, 88, "#000", extra='opacity="0.35"')
-    circle(s, c, c, 88, s.radial([(0, "#6a6c72"), (0.7, "#2e3034"), (1, "#141518")], 0.35, 0.3, 0.8))
+    circle(s, c, c, 88, s.radial([(0, "#3e4046"), (0.8, "#2e3034"), (1, "#1a1b1e")]))
     for a in range(0, 360, 12):
         x0, y0 = polar(c, c, 80, a)
         x1, y1 = polar(c, c, 87, a)
         line(s, x0, y0, x1, y1, "#0a0a0c", 2)
-    circle(s, c, c, 74, s.radial([(0, "#505258"), (1, "#1e1f22")], 0.4, 0.35, 0.8))
+    circle(s, c, c, 74, s.radial([(0, "#3a3c42"), (1, "#24252a")]))
     # the raised bar with the pointer line at its right end
-    rect(s, 10, c - 16, 166, 32, s.linear([(0, "#5c5e64"), (0.5, "#2c2e32"), (1, "#17181b")]), rx=16)
-    rect(s, 12, c - 14, 162, 4, "#7a7c82", rx=2, extra='opacity="0.7"')
+    rect(s, 12, c - 13, 166, 32, "#000000", rx=16, extra='opacity="0.45"')
+    rect(s, 10, c - 16, 166, 32, s.linear([(0, "#2a2b30"), (0.5, "#141518"), (1, "#2a2b30")]), rx=16)
+    rect(s, 10, c - 16, 166, 32, "none", "#6a6c74", 1.2, rx=16)
     path(s, f"M{c + 40},{c} L{c + 84},{c}", stroke="#f0f0ea", sw=4)
     poly(s, [(c + 86, c), (c + 74, c - 6), (c + 74, c + 6)], "#f0f0ea")
     return s
@@ -104,10 +113,11 @@ def multimeter_face():
     for r_val in [0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 70, 100, 150, 200, 300, 500, 1000, 2000]:
         a = 225 + 90 * 20 / (20 + r_val)
         major = r_val in (0, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000)
+        labelled = r_val in (0, 1, 2, 5, 10, 20, 50, 100, 200)
         x0, y0 = polar(cx, cy, 188, a)
         x1, y1 = polar(cx, cy, 198 if major else 194, a)
         line(s, x0, y0, x1, y1, green, 1.1 if major else 0.7)
-        if major:
+        if labelled:
             x, y = polar(cx, cy, 208, a)
             s.text(x, y + 4, {1000: "1k", 2000: "2k"}.get(r_val, str(r_val)), 10, green)
     x, y = polar(cx, cy, 208, 225)
@@ -121,7 +131,7 @@ def multimeter_face():
                inward=True, tick=0.01, label_r=129)
     dial_scale(s, cx, cy, 160, ["0", "2", "4", "6", "8", "10"], 10, colour=red, size=10, zero=225, sweep=90,
                inward=True, tick=0.01, label_r=115)
-    s.text(44, 112, "DC", 11, black, weight="bold")
+    s.text(62, 178, "DC", 11, black, weight="bold")
     s.text(209, 186, "V · mA", 12, black)
     s.text(209, 206, "多用电表", 11, "#4a4a4a")
     rect(s, 16, 214, 388, 6, "#141416")
@@ -171,7 +181,7 @@ def decade_knob():
     s = Svg(100, 100)
     cx, cy = KNOB_CENTRE
     circle(s, cx + 1.5, cy + 2, 47, "#000", extra='opacity="0.4"')
-    circle(s, cx, cy, 47, s.radial([(0, "#f6f0de"), (1, "#cfc4a4")], 0.4, 0.35, 0.75))
+    circle(s, cx, cy, 47, s.radial([(0, "#f2ecd8"), (1, "#ddd2b4")]))
     circle(s, cx, cy, 47, "none", "#6a5c3a", 1)
     for d in range(10):
         a = 90 - 36 * d  # screen angle: 90 is straight down; counter-clockwise on screen decreases it
@@ -181,8 +191,8 @@ def decade_knob():
         tx0, ty0 = polar(cx, cy, 44, a + 18)
         tx1, ty1 = polar(cx, cy, 47, a + 18)
         line(s, tx0, ty0, tx1, ty1, "#6a5c3a", 1)
-    circle(s, cx, cy, 25, s.radial([(0, "#5a5c62"), (1, "#141518")], 0.35, 0.3, 0.8))
-    rect(s, cx - 6, cy - 24, 12, 48, s.linear([(0, "#3c3e44"), (1, "#151618")], 0, 0, 1, 0), rx=5)
+    circle(s, cx, cy, 25, s.radial([(0, "#34363c"), (1, "#1a1b1e")]))
+    rect(s, cx - 6, cy - 24, 12, 48, s.linear([(0, "#2a2c30"), (0.5, "#3c3e44"), (1, "#2a2c30")], 0, 0, 1, 0), rx=5)
     return s
 
 
@@ -244,6 +254,9 @@ def pictures():
         "zero-screw": zero_screw(),
         "screwdriver": screwdriver(),
         "multimeter-selector": selector_knob(),
+        "multimeter-selector-light": light(186, 93, 93, 88),
+        "decade-knob-light": light(100, KNOB_CENTRE[0], KNOB_CENTRE[1], 47),
+        "zero-screw-light": light(50, 25, 25, 19),
         "multimeter-face": multimeter_face(),
         "decade-knob": decade_knob(),
         "resistance-box-face": resistance_box_face(),

@@ -34,26 +34,32 @@ void drawGeometry(QPainter& p, const KindGeometry& g, QPointF at) {
 }
 
 QImage sheet(std::string_view table, qreal scale, bool overlay) {
+    // A flow layout: pictures left to right, a new row when the sheet's width is reached.
     const auto sources = pictureSourcesOf(table);
-    const int columns = table == kComponentTable ? 6 : 5;
-    int cellW = 0, cellH = 0;
+    const int sheetWidth = 1400, gap = 26;
+    std::vector<QPointF> places;
+    int x = 10, y = 22, rowHeight = 0;
     for (auto* s : sources) {
-        cellW = std::max(cellW, std::min(s->width, 600) + 30);
-        cellH = std::max(cellH, s->height + 40);
+        if (x + s->width > sheetWidth && x > 10) {
+            x = 10;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        places.emplace_back(x, y);
+        x += std::max(s->width, 90) + 24;
+        rowHeight = std::max(rowHeight, s->height);
     }
-    if (table == kComponentTable) cellW = 330, cellH = 440;
-    const int rows = (static_cast<int>(sources.size()) + columns - 1) / columns;
-    QImage out(qRound(columns * cellW * scale), qRound(rows * cellH * scale),
+    QImage out(qRound(sheetWidth * scale), qRound((y + rowHeight + 10) * scale),
                QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(scale);
     out.fill(QColor(236, 238, 228)); // the table's green-grey
     QPainter p(&out);
-    p.setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 8));
+    p.setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 7));
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const PictureSource& s = *sources[i];
-        QPointF at((int(i) % columns) * cellW + 10, (int(i) / columns) * cellH + 24);
+        QPointF at = places[i];
         p.setPen(Qt::black);
-        p.drawText(at + QPointF(0, -8), QString::number(s.number) + QStringLiteral(" ") +
+        p.drawText(at + QPointF(0, -6), QString::number(s.number) + QStringLiteral(" ") +
                                             QString::fromUtf8(s.layers.front().drawing.data(),
                                                               int(s.layers.front().drawing.size())));
         const QImage& img = transparentPictureFromTable(std::string(table), s.number);
