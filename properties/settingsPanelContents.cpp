@@ -121,9 +121,8 @@ const PanelRow* rowFor(const ComponentRecord& r) {
     for (const auto& row : kRows) {
         if (row.kind != r.kind) continue;
         if (row.variantLow < 0 || (r.state1 >= row.variantLow && r.state1 <= row.variantHigh)) return &row;
-        return nullptr; // a supply variant outside the table: none of its rows applies
     }
-    return nullptr;
+    return nullptr; // an unknown kind, or a supply variant outside the table
 }
 
 const char* pick(int index, std::initializer_list<const char*> names) {
