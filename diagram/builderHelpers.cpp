@@ -41,3 +41,35 @@ double maxOfFive(double a, double b, double c, double d, double e) {
         if (v - result > 1e-7) result = v;
     return result;
 }
+
+void rewriteNodes(NodeList& nodes, const std::vector<Rename>& renames) {
+    for (auto& node : nodes) {
+        Node rebuilt;
+        rebuilt.reserve(node.size());
+        for (auto& entry : node) {
+            const Rename* match = nullptr;
+            for (const auto& r : renames)
+                if (!r.from.empty() && r.from == entry) {
+                    match = &r;
+                    break;
+                }
+            if (!match)
+                rebuilt.push_back(std::move(entry));
+            else if (!match->to.empty())
+                rebuilt.push_back(match->to);
+        }
+        node = std::move(rebuilt);
+    }
+}
+
+std::string virtualElementId(int n) {
+    return std::string(kVirtualPrefix) + std::to_string(n);
+}
+
+std::string appendVirtualElement(VirtualElementTable& table, int& counter, VirtualElement block) {
+    ++counter;
+    block.id = virtualElementId(counter);
+    block.resistance = 0.0;
+    table.append(std::move(block));
+    return table.last().id;
+}

@@ -2,6 +2,9 @@
 // Small node-list routines shared by the builder's folds, the two pattern passes and the renderer.
 #include "solver/netlist.h"
 
+#include <string>
+#include <vector>
+
 // Appends every three-terminal element id of the node list once, in order of first appearance.
 void collectThreeTerminalNames(const NodeList& nodes, TextList& names);
 // The other entry of a two-entry node holding the text.
@@ -12,3 +15,20 @@ int nodeTouchesThreeTerminal(const Node& node, std::string_view name);
 std::string thirdEntryOfNode(std::string_view a, std::string_view b, const Node& node);
 // The largest with tolerance; of values within 1e-7 the earlier wins.
 double maxOfFive(double a, double b, double c = 0.0, double d = 0.0, double e = 0.0);
+
+// One renaming of a terminal text; an empty `to` deletes the entry.
+struct Rename {
+    std::string from;
+    std::string to;
+};
+// Rewrites every node as replaceInNode does, with any number of renamings: each entry takes the
+// first renaming whose non-empty `from` equals it; a new text is never searched again.
+void rewriteNodes(NodeList& nodes, const std::vector<Rename>& renames);
+// The id of the virtual element numbered n: "拟组件" + n.
+std::string virtualElementId(int n);
+// Appends a new block to the table under the next number and returns its id.
+std::string appendVirtualElement(VirtualElementTable& table, int& counter, VirtualElement block);
+// The element's terminal with the given mark ("拟组件3" + "∧").
+inline std::string terminalOf(std::string_view id, std::string_view mark) {
+    return std::string(id) + std::string(mark);
+}

@@ -4,9 +4,9 @@
 #include <vector>
 
 struct ThreeTerminalClass {
-    std::string name; // element id, e.g. "变阻器1"
-    int cls = 0;      // 0..6
-    int endFlag = 0;  // classes 2 and 4
+    std::string name;    // element id, e.g. "变阻器1"
+    int cls = 0;         // 0..6
+    int endFlag = 0;     // classes 2 and 4
     int openEndFlag = 0; // class 5
     friend bool operator==(const ThreeTerminalClass&, const ThreeTerminalClass&) = default;
 };
