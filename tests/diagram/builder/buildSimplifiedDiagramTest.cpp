@@ -1,8 +1,8 @@
 #include "diagram/buildSimplifiedDiagram.h"
 
-#include "diagram/builder/recordingMessages.h"
 #include "model/globals.h"
 #include "platform/recordingCanvas.h"
+#include "support/fakeServices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ class DiagramDriver : public ::testing::Test {
   protected:
     void SetUp() override { resetModel(); }
     void TearDown() override { resetModel(); }
-    RecordingMessages messages;
+    FakeServices fake;
+    FakeMessageBoxes& messages = fake.messages;
     RecordingCanvas canvas{800, 600};
     FixedCanvasSurface surface{canvas};
 };
