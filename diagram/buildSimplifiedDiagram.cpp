@@ -21,7 +21,12 @@ int refuse(DiagramOutcome why, DiagramOutcome* outcome) {
 } // namespace
 
 int buildSimplifiedDiagram(int source, DiagramSurface& surface, DiagramOutcome* outcome) {
-    DiagramPlan plan = planSimplifiedDiagram(source);
+    return buildSimplifiedDiagramWith(source, surface, outcome, {});
+}
+
+int buildSimplifiedDiagramWith(int source, DiagramSurface& surface, DiagramOutcome* outcome,
+                               const DiagramBuildHooks& hooks) {
+    DiagramPlan plan = planSimplifiedDiagram(source, hooks.plan);
     if (plan.outcome == DiagramOutcome::NoPowerSupply) return refuse(plan.outcome, outcome);
     g_threeTerminalInfo = std::move(plan.classes);
     if (plan.outcome != DiagramOutcome::Drawn) return refuse(plan.outcome, outcome);
@@ -34,7 +39,8 @@ int buildSimplifiedDiagram(int source, DiagramSurface& surface, DiagramOutcome* 
         return refuse(DiagramOutcome::BeyondDrawingAbility, outcome);
 
     Canvas& canvas = surface.canvasFor(layout.size);
-    drawSimplifiedDiagram(canvas, plan, layout, cell);
+    drawSimplifiedDiagram(canvas, plan, layout, cell,
+                          hooks.drawBlock ? hooks.drawBlock : rendererBlockDrawer());
     if (outcome) *outcome = DiagramOutcome::Drawn;
     return 0;
 }

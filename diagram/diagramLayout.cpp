@@ -66,13 +66,21 @@ DiagramLayout layoutSimplifiedDiagram(const DiagramPlan& plan, int polarity, Dia
     return l;
 }
 
-void drawSimplifiedDiagram(Canvas& canvas, const DiagramPlan& plan, const DiagramLayout& l,
-                           DiagramCell cell) {
+BlockDrawer rendererBlockDrawer() {
+    return [](Canvas& canvas, const std::string& terminal, const NodeList& floatingNodes,
+              const OneBased<ComponentRecord>& parts, const VirtualElementTable& table, int x, int y,
+              double width, double height, int mode) {
+        drawDiagramBlock(canvas, terminal, floatingNodes, parts, table, x, y, width, height, mode);
+    };
+}
+
+void drawSimplifiedDiagram(Canvas& canvas, const DiagramPlan& plan, const DiagramLayout& l, DiagramCell cell,
+                           const BlockDrawer& drawBlock) {
     canvas.clear(0xFFFFFF);
     // One list of floating nodes for every call, so a mark the renderer has placed stays placed.
     const NodeList& marks = plan.floatingNodes;
     auto draw = [&](const std::string& terminal, int x, int y, double w, double h, int mode) {
-        drawDiagramBlock(canvas, terminal, marks, plan.parts, plan.table, x, y, w, h, mode);
+        drawBlock(canvas, terminal, marks, plan.parts, plan.table, x, y, w, h, mode);
     };
     const double ch = cell.height;
     FloatingListPlace list{95, 115, cell.width, cell.height};
@@ -82,7 +90,8 @@ void drawSimplifiedDiagram(Canvas& canvas, const DiagramPlan& plan, const Diagra
         draw(l.top, 30, 30, w, h, 0);
         canvas.setPen(0, 0);
         canvas.line(30, toPixel(h / 2.0 + 30), 30, toPixel(h + ch / 2 + 50));
-        canvas.line(toPixel(l.winW - 30), toPixel(h / 2.0 + 30), toPixel(l.winW - 30), toPixel(h + ch / 2 + 50));
+        canvas.line(toPixel(l.winW - 30), toPixel(h / 2.0 + 30), toPixel(l.winW - 30),
+                    toPixel(h + ch / 2 + 50));
         draw(l.key, 30, toPixel(h + 50), l.winW - 60, ch, 0);
         list.headingY = toPixel(h + 95);
         list.firstY = toPixel(h + 115);
@@ -102,5 +111,5 @@ void drawSimplifiedDiagram(Canvas& canvas, const DiagramPlan& plan, const Diagra
         return;
     }
     if (!plan.reversed.empty())
-        drawFloatingPartList(canvas, plan.reversed, marks, plan.parts, plan.table, list);
+        drawFloatingPartList(canvas, plan.reversed, marks, plan.parts, plan.table, list, drawBlock);
 }

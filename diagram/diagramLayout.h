@@ -1,5 +1,6 @@
 #pragma once
 // Where the folded circuit goes on the canvas and how big the window must be.
+#include "diagram/blockDrawer.h"
 #include "diagram/diagramPlan.h"
 
 enum class DiagramLayoutKind {
@@ -33,4 +34,12 @@ DiagramLayout layoutSimplifiedDiagram(const DiagramPlan& plan, int polarity, Dia
                                       int frameDeltaH);
 // Draws the layout (the canvas is cleared first).
 void drawSimplifiedDiagram(Canvas& canvas, const DiagramPlan& plan, const DiagramLayout& layout,
-                           DiagramCell cell);
+                           DiagramCell cell, const BlockDrawer& drawBlock);
+
+// buildSimplifiedDiagram with the loop's passes and the block drawing replaceable (tests).
+struct DiagramBuildHooks {
+    DiagramPlanOptions plan;
+    BlockDrawer drawBlock; // empty: the renderer's
+};
+int buildSimplifiedDiagramWith(int source, DiagramSurface& surface, DiagramOutcome* outcome,
+                               const DiagramBuildHooks& hooks);

@@ -1,6 +1,5 @@
 #include "diagram/floatingParts.h"
 
-#include "diagram/render/drawDiagramBlock.h"
 #include "diagram/resolveVirtualTerminal.h"
 
 #include <algorithm>
@@ -30,7 +29,8 @@ int hasOpenPowerTerminal(const NodeList& nodes) {
 
 void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& reversed,
                           const NodeList& floatingNodes, const OneBased<ComponentRecord>& parts,
-                          const VirtualElementTable& table, const FloatingListPlace& place) {
+                          const VirtualElementTable& table, const FloatingListPlace& place,
+                          const BlockDrawer& drawBlock) {
     canvas.setTextColour(0);
     canvas.text(30, place.headingY, "相关编号游离电路：");
     double y = place.firstY;
@@ -43,8 +43,8 @@ void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& rever
         canvas.setBrush(0);
         canvas.ellipse(36, static_cast<int>(c - 2), 41, static_cast<int>(c + 3));
         canvas.setNoBrush();
-        drawDiagramBlock(canvas, part.terminal, floatingNodes, parts, table, 40, static_cast<int>(y),
-                         part.width * place.cellWidth, part.height * place.cellHeight, 0);
+        drawBlock(canvas, part.terminal, floatingNodes, parts, table, 40, static_cast<int>(y),
+                  part.width * place.cellWidth, part.height * place.cellHeight, 0);
         y = std::trunc(y + part.height * place.cellHeight + 15);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Parts the folding loop pruned because they hung by one terminal: their numbered list under the
 // diagram, the nodes where they hung, and the test for a supply terminal left open.
+#include "diagram/blockDrawer.h"
 #include "model/collection.h"
 #include "model/records.h"
 #include "platform/canvas.h"
@@ -27,4 +28,5 @@ struct FloatingListPlace {
 // Writes "相关编号游离电路：" and, for each part, its number, a dot and the part itself.
 void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& reversed,
                           const NodeList& floatingNodes, const OneBased<ComponentRecord>& parts,
-                          const VirtualElementTable& table, const FloatingListPlace& place);
+                          const VirtualElementTable& table, const FloatingListPlace& place,
+                          const BlockDrawer& drawBlock);

@@ -59,3 +59,37 @@ struct Workspace {
     VirtualElementTable table;
     int counter = 1;
 };
+
+#include "diagram/blockDrawer.h"
+#include "solver/folds.h"
+
+// Whether the solver's folds of diagram mode are in (until then they fold nothing, and the
+// scenarios that need them are skipped).
+inline bool solverFoldsLanded() {
+    Workspace w({{"拟电源1∧", "A∧"}, {"A∨", "B∧"}, {"B∨", "拟电源1∨"}});
+    return reduceSeries(w.nodes, kDiagramMode, w.table, w.counter) == 1;
+}
+
+// Records the blocks the builder hands to the renderer.
+struct BlockCall {
+    std::string terminal;
+    int x, y;
+    double width, height;
+    int mode;
+    NodeList floatingNodes;
+    friend bool operator==(const BlockCall&, const BlockCall&) = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const BlockCall& c) {
+    return os << c.terminal << " at " << c.x << "," << c.y << " " << c.width << "x" << c.height << " mode "
+              << c.mode;
+}
+struct BlockSpy {
+    std::vector<BlockCall> calls;
+    BlockDrawer drawer() {
+        return [this](Canvas&, const std::string& terminal, const NodeList& floating,
+                      const OneBased<ComponentRecord>&, const VirtualElementTable&, int x, int y, double w,
+                      double h, int mode) {
+            calls.push_back({terminal, x, y, w, h, mode, floating});
+        };
+    }
+};

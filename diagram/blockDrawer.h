@@ -1,0 +1,16 @@
+#pragma once
+// How the builder draws one block into a cell: the renderer's drawDiagramBlock, or a stand-in
+// that records the calls in tests.
+#include "model/collection.h"
+#include "model/records.h"
+#include "platform/canvas.h"
+#include "solver/netlist.h"
+
+#include <functional>
+
+using BlockDrawer =
+    std::function<void(Canvas& canvas, const std::string& terminal, const NodeList& floatingNodes,
+                       const OneBased<ComponentRecord>& parts, const VirtualElementTable& table, int x, int y,
+                       double width, double height, int mode)>;
+// drawDiagramBlock with no stub and no side.
+BlockDrawer rendererBlockDrawer();
