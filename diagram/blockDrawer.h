@@ -8,8 +8,10 @@
 
 #include <functional>
 
+// The floating nodes are the one list of the whole diagram: the renderer empties node i once it
+// has drawn mark i.
 using BlockDrawer =
-    std::function<void(Canvas& canvas, const std::string& terminal, const NodeList& floatingNodes,
+    std::function<void(Canvas& canvas, const std::string& terminal, NodeList& floatingNodes,
                        const OneBased<ComponentRecord>& parts, const VirtualElementTable& table, int x, int y,
                        double width, double height, int mode)>;
 // drawDiagramBlock with no stub and no side.

@@ -67,7 +67,7 @@ DiagramLayout layoutSimplifiedDiagram(const DiagramPlan& plan, int polarity, Dia
 }
 
 BlockDrawer rendererBlockDrawer() {
-    return [](Canvas& canvas, const std::string& terminal, const NodeList& floatingNodes,
+    return [](Canvas& canvas, const std::string& terminal, NodeList& floatingNodes,
               const OneBased<ComponentRecord>& parts, const VirtualElementTable& table, int x, int y,
               double width, double height, int mode) {
         drawDiagramBlock(canvas, terminal, floatingNodes, parts, table, x, y, width, height, mode);
@@ -78,7 +78,7 @@ void drawSimplifiedDiagram(Canvas& canvas, const DiagramPlan& plan, const Diagra
                            const BlockDrawer& drawBlock) {
     canvas.clear(0xFFFFFF);
     // One list of floating nodes for every call, so a mark the renderer has placed stays placed.
-    const NodeList& marks = plan.floatingNodes;
+    NodeList marks = plan.floatingNodes;
     auto draw = [&](const std::string& terminal, int x, int y, double w, double h, int mode) {
         drawBlock(canvas, terminal, marks, plan.parts, plan.table, x, y, w, h, mode);
     };

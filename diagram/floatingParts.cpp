@@ -1,6 +1,7 @@
 #include "diagram/floatingParts.h"
 
 #include "diagram/resolveVirtualTerminal.h"
+#include "model/globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +28,11 @@ int hasOpenPowerTerminal(const NodeList& nodes) {
     return 0;
 }
 
-void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& reversed,
-                          const NodeList& floatingNodes, const OneBased<ComponentRecord>& parts,
-                          const VirtualElementTable& table, const FloatingListPlace& place,
-                          const BlockDrawer& drawBlock) {
+void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& reversed, NodeList& floatingNodes,
+                          const OneBased<ComponentRecord>& parts, const VirtualElementTable& table,
+                          const FloatingListPlace& place, const BlockDrawer& drawBlock) {
+    // The parts' labels leave their own font behind; the list is written in the program's.
+    canvas.setFont(g_defaultFont);
     canvas.setTextColour(0);
     canvas.text(30, place.headingY, "相关编号游离电路：");
     double y = place.firstY;

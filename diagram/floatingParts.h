@@ -26,7 +26,6 @@ struct FloatingListPlace {
     int cellHeight = 56;
 };
 // Writes "相关编号游离电路：" and, for each part, its number, a dot and the part itself.
-void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& reversed,
-                          const NodeList& floatingNodes, const OneBased<ComponentRecord>& parts,
-                          const VirtualElementTable& table, const FloatingListPlace& place,
-                          const BlockDrawer& drawBlock);
+void drawFloatingPartList(Canvas& canvas, const std::vector<FloatingPart>& reversed, NodeList& floatingNodes,
+                          const OneBased<ComponentRecord>& parts, const VirtualElementTable& table,
+                          const FloatingListPlace& place, const BlockDrawer& drawBlock);

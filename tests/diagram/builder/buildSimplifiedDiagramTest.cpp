@@ -216,14 +216,12 @@ TEST_F(DiagramDriver, InvariantsHoldAfterEveryPass) {
     };
     const DiagramPlan plan = planSimplifiedDiagram(1, watch);
     EXPECT_GT(passes, 0);
-    if (!solverFoldsLanded()) GTEST_SKIP() << "the solver's folds are not in yet";
     EXPECT_EQ(plan.outcome, DiagramOutcome::Drawn);
     for (const auto& node : plan.result)
         EXPECT_FALSE(node.empty()); // the pruning drops empty nodes
 }
 
 TEST_F(DiagramDriver, ALampOnOneSupplyTerminalIsListedAsFloatingPartOne) {
-    if (!solverFoldsLanded()) GTEST_SKIP() << "the solver's folds are not in yet";
     addPart(g_components, "电源1", "电源");
     addPart(g_components, "电灯1", "电灯");
     addWire("电源1∧", "电灯1∧");
@@ -239,7 +237,6 @@ TEST_F(DiagramDriver, ALampOnOneSupplyTerminalIsListedAsFloatingPartOne) {
 }
 
 TEST_F(DiagramDriver, ASeriesRingFoldsIntoOneBlockAboveTheSupplyAndItsSwitch) {
-    if (!solverFoldsLanded()) GTEST_SKIP() << "the solver's folds are not in yet";
     addPart(g_components, "电源1", "电源");
     addWire("电源1∧", "开关1∧");
     addWire("开关1∨", "电灯1∧");
@@ -255,6 +252,18 @@ TEST_F(DiagramDriver, ASeriesRingFoldsIntoOneBlockAboveTheSupplyAndItsSwitch) {
     EXPECT_EQ(elementOfTerminal(spy.calls[0].terminal), "拟组件2");
     EXPECT_EQ(spy.calls[1], (BlockCall{"拟电源1∧", 30, 106, 288, 56, 0, {}}));
     EXPECT_EQ(surface.lastSize, (DiagramWindowSize{348, 200, 363, 277}));
+}
+
+TEST_F(DiagramDriver, TheRendererDrawsEveryPartOfTheLoopOnce) {
+    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电灯1", "电灯");
+    addPart(g_components, "电阻1", "电阻");
+    addWire("电源1∧", "电灯1∧");
+    addWire("电灯1∨", "电阻1∧");
+    addWire("电阻1∨", "电源1∨");
+    ASSERT_EQ(buildSimplifiedDiagram(1, surface, &outcome), 0);
+    // Supply (one cell of two plates), lamp and resistor: one symbol picture each.
+    EXPECT_EQ(canvas.callsOf("picture").size(), 3u);
 }
 
 } // namespace

@@ -61,14 +61,6 @@ struct Workspace {
 };
 
 #include "diagram/blockDrawer.h"
-#include "solver/folds.h"
-
-// Whether the solver's folds of diagram mode are in (until then they fold nothing, and the
-// scenarios that need them are skipped).
-inline bool solverFoldsLanded() {
-    Workspace w({{"拟电源1∧", "A∧"}, {"A∨", "B∧"}, {"B∨", "拟电源1∨"}});
-    return reduceSeries(w.nodes, kDiagramMode, w.table, w.counter) == 1;
-}
 
 // Records the blocks the builder hands to the renderer.
 struct BlockCall {
@@ -86,10 +78,10 @@ inline std::ostream& operator<<(std::ostream& os, const BlockCall& c) {
 struct BlockSpy {
     std::vector<BlockCall> calls;
     BlockDrawer drawer() {
-        return [this](Canvas&, const std::string& terminal, const NodeList& floating,
-                      const OneBased<ComponentRecord>&, const VirtualElementTable&, int x, int y, double w,
-                      double h, int mode) {
-            calls.push_back({terminal, x, y, w, h, mode, floating});
-        };
+        return
+            [this](Canvas&, const std::string& terminal, NodeList& floating, const OneBased<ComponentRecord>&,
+                   const VirtualElementTable&, int x, int y, double w, double h, int mode) {
+                calls.push_back({terminal, x, y, w, h, mode, floating});
+            };
     }
 };

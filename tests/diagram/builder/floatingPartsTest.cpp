@@ -33,7 +33,7 @@ TEST(FloatingParts, TheListIsNumberedWithADotBeforeEachPart) {
     RecordingCanvas canvas;
     BlockSpy spy;
     const std::vector<FloatingPart> reversed{{"L∧", 1, 1}, {"拟组件2∧", 2.5, 1.5}};
-    const NodeList marks{{"电源1∧", "L∧"}, {}};
+    NodeList marks{{"电源1∧", "L∧"}, {}};
     drawFloatingPartList(canvas, reversed, marks, {}, {}, {95, 115, 96, 56}, spy.drawer());
     std::vector<std::string> drawn;
     for (const auto& c : canvas.calls)
