@@ -23,8 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!again.ok || !(again.document == parsed.document)) std::abort();
         break;
     }
-    case 1: (void)decodeDocumentText(input, kind); break;
-    default: (void)decodeDocumentFile(input, kind, "Quorbane.quintarox.V5.5"); break;
+    case 1:
+        (void)decodeDocumentText(input, kind);
+        break;
+    default:
+        (void)decodeDocumentFile(input, kind, "Quorbane.quintarox.V5.5");
+        break;
     }
     return 0;
 }
