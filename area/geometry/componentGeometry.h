@@ -166,7 +166,7 @@ inline constexpr int kDialScrewFrameSize = 50; // frame drawn centred on the scr
 inline constexpr int kScrewdriverWidth = 124;
 inline constexpr int kScrewdriverHeight = 48;
 inline constexpr Point kScrewdriverLeftTip{120, 6}; // picture 1: handle to the lower left
-inline constexpr Point kScrewdriverRightTip{3, 6};  // picture 2: handle to the lower right
+inline constexpr Point kScrewdriverRightTip{4, 6};  // picture 2: handle to the lower right
 inline constexpr Point kDialScrewLeftHalf{212, 275};
 inline constexpr Point kDialScrewRightHalf{230, 275};
 

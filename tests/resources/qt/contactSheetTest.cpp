@@ -3,12 +3,14 @@
 // Runs only when VARISTELL_CONTACT_SHEET names a folder.
 #include "area/geometry/componentGeometry.h"
 #include "platform/qt/pictureTables.h"
+#include "properties/testBenchGeometry.h"
 #include "resources/pictureCatalog.h"
 #include "resources/pictureSources.h"
 #include "resources/qt/pictureLoader.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +90,102 @@ QImage sheet(std::string_view table, qreal scale, bool overlay) {
     return out;
 }
 
+// A small experiment table put together the way the renderer does it: pictures, slider,
+// clips, needles, selector pointer, probes with their leads, the thermometer callout and fire,
+// with wires between terminal anchors, to see that the pieces meet.
+QImage scene(qreal scale) {
+    QImage out(qRound(1000 * scale), qRound(760 * scale), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(scale);
+    out.fill(QColor(236, 238, 228));
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    const std::string T(kComponentTable);
+    auto put = [&](int number, int x, int y) {
+        const QImage& img = transparentPictureFromTable(T, number);
+        p.drawImage(QRectF(x, y, img.deviceIndependentSize().width(), img.deviceIndependentSize().height()),
+                    img);
+    };
+    auto place = [&](std::string_view kind, int x, int y, int s1 = 0, int s2 = 0, double d1 = 0) {
+        ComponentRecord c;
+        c.kind = std::string(kind);
+        c.id = c.kind + "1";
+        c.x = x, c.y = y, c.state1 = s1, c.state2 = s2, c.d1 = d1;
+        c.pictureNumber = pic::kMotorFirstFrame + 1;
+        put(componentPicture(c), x, y);
+        return c;
+    };
+    auto needle = [&](const NeedleGeometry& n, int x, int y, double angle) {
+        Point a, b;
+        if (!visibleNeedle(n, angle, a, b)) return;
+        p.setPen(QPen(QColor(20, 20, 20), 1.5));
+        p.drawLine(QPointF(x + a.x, y + a.y), QPointF(x + b.x, y + b.y));
+    };
+    auto wire = [&](const ComponentRecord& a, int ta, const ComponentRecord& b, int tb) {
+        Point pa = placedTerminals(a)[ta].anchor, pb = placedTerminals(b)[tb].anchor;
+        p.setPen(QPen(QColor(200, 40, 40), 2));
+        p.drawLine(pa.x, pa.y, pb.x, pb.y);
+    };
+    ComponentRecord cells = place("电源", 20, 30, 2, 0);
+    Point fire = firePosition(cells);
+    put(pic::kFire, fire.x, fire.y);
+    ComponentRecord sw = place("开关", 220, 20, 1);
+    ComponentRecord lamp = place("电灯", 420, 10, 3);
+    ComponentRecord rheo = place("变阻器", 620, 30, 30);
+    put(pic::kRheostatSlider, 620 + rheostatSliderX(30) - kRheostatSlider.pictureWidth / 2,
+        30 + kRheostatSlider.pictureTop);
+    wire(cells, 1, sw, 0);
+    wire(sw, 1, lamp, 0);
+    wire(lamp, 1, rheo, 1);
+    ComponentRecord meter = place("流表双", 20, 170);
+    needle(kSmallMeterNeedle, 20, 170, kMeterScaleZeroDeg + kMeterScaleSweepDeg * 0.4);
+    ComponentRecord volt = place("压表单", 190, 170);
+    needle(kSmallMeterNeedle, 190, 170, kMeterScaleZeroDeg + kMeterScaleSweepDeg * 0.75);
+    wire(meter, 1, volt, 1);
+    ComponentRecord mm = place("多用表", 380, 170, 14);
+    needle(kMultimeterNeedle, 380, 170, kMultimeterScaleZeroDeg + kMultimeterScaleSweepDeg * 0.6);
+    QPointF sc(380 + kMultimeterSelectorCentre.x, 170 + kMultimeterSelectorCentre.y);
+    double a = multimeterSelectorAngleDeg(14) * M_PI / 180;
+    p.setPen(QPen(QColor(245, 245, 240), 3));
+    p.drawLine(
+        sc, sc + QPointF(kMultimeterSelectorPointer * std::cos(a), kMultimeterSelectorPointer * std::sin(a)));
+    Point red{380 + 110, 170 + 320}, black{380 + 30, 170 + 320};
+    for (bool isRed : {true, false}) {
+        Point tip = isRed ? red : black;
+        Point off = isRed ? kRedProbeTipOffset : kBlackProbeTipOffset;
+        Point cable = isRed ? kRedProbeCable : kBlackProbeCable;
+        Point sock = isRed ? kRedProbeSocket : kBlackProbeSocket;
+        QPainterPath lead(QPointF(380 + sock.x, 170 + sock.y));
+        lead.cubicTo(QPointF(380 + sock.x, 170 + sock.y + 60), QPointF(tip.x + cable.x, tip.y + cable.y - 40),
+                     QPointF(tip.x + cable.x, tip.y + cable.y));
+        p.setPen(QPen(isRed ? QColor(200, 30, 30) : QColor(30, 30, 30), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lead);
+        put(isRed ? pic::kRedProbe : pic::kBlackProbe, tip.x - off.x, tip.y - off.y);
+    }
+    ComponentRecord flask = place("电热烧瓶", 620, 170, 1, 1);
+    const auto& ft = kFlaskThermometer;
+    p.setPen(QPen(QColor(210, 20, 20), ft.columnWidth));
+    p.drawLine(620 + ft.columnX, 170 + ft.baseY, 620 + ft.columnX, 170 + thermometerLevelY(ft, 45));
+    put(pic::kThermometerCallout, 620 + kFlaskCalloutOffset.x, 170 + kFlaskCalloutOffset.y);
+    const auto& ct = kCalloutThermometer;
+    p.setPen(QPen(QColor(210, 20, 20), ct.columnWidth));
+    int cx = 620 + kFlaskCalloutOffset.x + ct.columnX, cy = 170 + kFlaskCalloutOffset.y;
+    p.drawLine(cx, cy + ct.baseY, cx, cy + thermometerLevelY(ct, 45));
+    p.setPen(Qt::black);
+    p.drawText(QRect(620 + kFlaskHeaterLeft, 170 + kFlaskHeaterTop, kFlaskHeaterRight - kFlaskHeaterLeft,
+                     kFlaskHeaterBottom - kFlaskHeaterTop),
+               Qt::AlignCenter, QStringLiteral("5Ω"));
+    (void)flask;
+    place("二极管", 800, 20, 1, 0, 1.0);
+    place("电动机", 820, 400);
+    place("电铃", 20, 400, 1);
+    place("温变电灯", 200, 400, 4);
+    ComponentRecord bench = place("电阻测试", 20, 680, 15, clipXFromLength(50, 15), 5.0);
+    put(pic::kFirstClip, 20 + bench.state1, 680 + kBenchClips.pictureTop);
+    put(pic::kSecondClip, 20 + bench.state2, 680 + kBenchClips.pictureTop);
+    return out;
+}
+
 } // namespace
 
 TEST(ContactSheet, WritesEveryTable) {
@@ -116,5 +214,10 @@ TEST(ContactSheet, WritesEveryTable) {
                 EXPECT_TRUE(sheet(table, scale, overlay).save(name));
             }
         }
+    for (qreal scale : {1.0, 2.0}) {
+        ASSERT_TRUE(loadPictureTable(kComponentTable, scale));
+        EXPECT_TRUE(scene(scale).save(QString::fromLocal8Bit(dir) +
+                                      QStringLiteral("/scene@%1x.png").arg(int(scale))));
+    }
     loadPictureTable(kComponentTable, 1.0);
 }
