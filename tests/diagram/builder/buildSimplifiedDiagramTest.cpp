@@ -32,9 +32,15 @@ class DiagramDriver : public ::testing::Test {
         g_powerPolarity = 0;
     }
     // Builds source 1 with the spy in place of the renderer and the passes the hooks name.
+    // Every pass is checked against the invariants of the node list and the table.
     int build(DiagramPlanOptions plan = {}, int source = 1) {
         spy.calls.clear();
         canvas.reset();
+        if (!plan.observer)
+            plan.observer = [](const std::string& pass, int, const NodeList& nodes,
+                               const VirtualElementTable& table, int counter) {
+                EXPECT_TRUE(tableAndNodesAreSound(nodes, table, counter)) << pass;
+            };
         DiagramBuildHooks hooks{std::move(plan), spy.drawer()};
         return buildSimplifiedDiagramWith(source, surface, &outcome, hooks);
     }
@@ -195,6 +201,12 @@ TEST_F(DiagramDriver, ABuildChangesNothingOfTheModelAndRepeatsExactly) {
     EXPECT_EQ(spy.calls, firstCalls);
     EXPECT_EQ(canvas.dump(), firstCanvas);
     EXPECT_EQ(g_threeTerminalInfo, firstInfo);
+    // And through the renderer.
+    RecordingCanvas first, second;
+    FixedCanvasSurface firstSurface(first), secondSurface(second);
+    buildSimplifiedDiagram(1, firstSurface);
+    buildSimplifiedDiagram(1, secondSurface);
+    EXPECT_EQ(first.dump(), second.dump());
     EXPECT_EQ(g_components, components);
     EXPECT_EQ(g_wires, wires);
 }
