@@ -133,10 +133,11 @@ CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,
         if (c.kind == "接线柱") posts[c.id];
     if (!posts.empty())
         for (const auto& node : net.nodes)
-            for (const auto& t : node)
-                if (auto it = posts.find(elementOfTerminal(t));
-                    it != posts.end() && !textListContains(it->second, t))
-                    it->second.push_back(t);
+            for (const auto& t : node) {
+                if (!t.starts_with("接线柱")) continue;
+                auto it = posts.find(elementOfTerminal(t));
+                if (it != posts.end() && !textListContains(it->second, t)) it->second.push_back(t);
+            }
     for (auto& [id, node] : posts)
         if (!node.empty()) net.nodes.push_back(node);
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <queue>
 #include <unordered_map>
-#include <unordered_set>
 
 std::string elementOfTerminal(std::string_view terminal) {
     return dropLastGbkBytes(terminal, 2);
@@ -121,29 +120,36 @@ void appendWireNodes(const OneBased<WireRecord>& wires, NodeList& nodes) {
 }
 
 void mergeNodes(NodeList& nodes) {
-    // Same result as merging the first pair of nodes that share a terminal over and over: each
+    // Same result as merging the first two nodes that share a terminal over and over: each
     // node that is the first of its group absorbs, one after another, the lowest-placed node
     // sharing a terminal with what it holds so far. A node is a set, so no entry is kept twice.
-    std::unordered_map<std::string, std::vector<std::size_t>> holders;
+    std::unordered_map<std::string_view, int> idOf;
+    std::vector<std::vector<std::size_t>> holders; // nodes holding each distinct terminal
+    std::vector<std::vector<int>> ids(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i)
         for (const auto& t : nodes[i]) {
-            auto& list = holders[t];
+            auto [it, fresh] = idOf.try_emplace(t, static_cast<int>(holders.size()));
+            if (fresh) holders.emplace_back();
+            ids[i].push_back(it->second);
+            auto& list = holders[static_cast<std::size_t>(it->second)];
             if (list.empty() || list.back() != i) list.push_back(i);
         }
     std::vector<char> absorbed(nodes.size(), 0);
+    std::vector<char> held(holders.size(), 0);
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> sharing;
     NodeList merged;
     for (std::size_t first = 0; first < nodes.size(); ++first) {
         if (absorbed[first]) continue;
         Node node;
-        std::unordered_set<std::string> held;
-        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> sharing;
         auto absorb = [&](std::size_t k) {
             absorbed[k] = 1;
-            for (auto& t : nodes[k]) {
-                if (!held.insert(t).second) continue;
-                for (std::size_t h : holders[t])
+            for (std::size_t j = 0; j < nodes[k].size(); ++j) {
+                const auto id = static_cast<std::size_t>(ids[k][j]);
+                if (held[id]) continue;
+                held[id] = 1;
+                for (std::size_t h : holders[id])
                     if (!absorbed[h]) sharing.push(h);
-                node.push_back(std::move(t));
+                node.push_back(std::move(nodes[k][j]));
             }
         };
         absorb(first);

@@ -3,6 +3,8 @@
 #include "text/numeric.h"
 
 #include <Eigen/Dense>
+#include <Eigen/Sparse>
+#include <Eigen/SparseLU>
 
 #include <cmath>
 #include <numeric>
@@ -58,16 +60,40 @@ bool isIdealSource(const LinearBranch& b) {
     return connects(b) && isZeroResistance(b.resistance) && hasEmf(b);
 }
 
-bool solveDense(const Eigen::MatrixXd& a, const Eigen::VectorXd& rhs, Eigen::VectorXd& x) {
-    if (a.rows() == 0) {
+// Above this many unknowns a system is solved as a sparse matrix: circuits are sparse, and a
+// dense LU grows with the cube of their size.
+constexpr int kDenseLimit = 48;
+
+using Entries = std::vector<Eigen::Triplet<double>>;
+
+// A singular or overflowing system shows as non-finite values or a residual far above rounding.
+template <class Matrix>
+bool acceptable(const Matrix& a, const Eigen::VectorXd& rhs, const Eigen::VectorXd& x) {
+    if (!x.allFinite()) return false;
+    const double scale = rhs.lpNorm<Eigen::Infinity>() + a.cwiseAbs().sum() * x.lpNorm<Eigen::Infinity>();
+    const Eigen::VectorXd residual = a * x - rhs;
+    return residual.lpNorm<Eigen::Infinity>() <= 1e-9 * (scale + 1e-300);
+}
+
+bool solveSystem(int n, const Entries& entries, const Eigen::VectorXd& rhs, Eigen::VectorXd& x) {
+    if (n == 0) {
         x.resize(0);
         return true;
     }
-    x = a.partialPivLu().solve(rhs);
-    if (!x.allFinite()) return false;
-    // A singular system shows as a residual far above rounding.
-    double scale = rhs.lpNorm<Eigen::Infinity>() + a.lpNorm<Eigen::Infinity>() * x.lpNorm<Eigen::Infinity>();
-    return (a * x - rhs).lpNorm<Eigen::Infinity>() <= 1e-9 * (scale + 1e-300);
+    if (n <= kDenseLimit) {
+        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
+        for (const auto& e : entries)
+            a(e.row(), e.col()) += e.value();
+        x = a.partialPivLu().solve(rhs);
+        return acceptable(a, rhs, x);
+    }
+    Eigen::SparseMatrix<double> a(n, n);
+    a.setFromTriplets(entries.begin(), entries.end());
+    Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
+    lu.compute(a);
+    if (lu.info() != Eigen::Success) return false;
+    x = lu.solve(rhs);
+    return lu.info() == Eigen::Success && acceptable(a, rhs, x);
 }
 
 // Currents of the ideal conductors of one cluster from the net current each of its nodes must
@@ -80,7 +106,7 @@ bool solveClusterFlows(const std::vector<int>& nodes, const std::vector<int>& co
     for (int i = 0; i < k; ++i)
         local[static_cast<std::size_t>(nodes[static_cast<std::size_t>(i)])] = i;
     // Node 0 of the cluster is the reference.
-    Eigen::MatrixXd lap = Eigen::MatrixXd::Zero(k - 1, k - 1);
+    Entries lap;
     Eigen::VectorXd rhs(k - 1);
     for (int i = 1; i < k; ++i)
         rhs[i - 1] = surplus[static_cast<std::size_t>(nodes[static_cast<std::size_t>(i)])];
@@ -89,15 +115,12 @@ bool solveClusterFlows(const std::vector<int>& nodes, const std::vector<int>& co
         int p = local[static_cast<std::size_t>(b.from)] - 1;
         int q = local[static_cast<std::size_t>(b.to)] - 1;
         if (p == q) continue;
-        if (p >= 0) lap(p, p) += 1.0;
-        if (q >= 0) lap(q, q) += 1.0;
-        if (p >= 0 && q >= 0) {
-            lap(p, q) -= 1.0;
-            lap(q, p) -= 1.0;
-        }
+        if (p >= 0) lap.emplace_back(p, p, 1.0);
+        if (q >= 0) lap.emplace_back(q, q, 1.0);
+        if (p >= 0 && q >= 0) lap.insert(lap.end(), {{p, q, -1.0}, {q, p, -1.0}});
     }
     Eigen::VectorXd phi;
-    if (!solveDense(lap, rhs, phi)) return false;
+    if (!solveSystem(k - 1, lap, rhs, phi)) return false;
     auto at = [&](int node) {
         int i = local[static_cast<std::size_t>(node)];
         return i == 0 ? 0.0 : phi[i - 1];
@@ -158,7 +181,7 @@ NodalSolution solveNodal(int nodeCount, const std::vector<LinearBranch>& branche
     for (std::size_t i = 0; i < nb; ++i)
         if (isIdealSource(branches[i]) && !s.shorted[i]) sourceUnknown[i] = unknowns++;
 
-    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(unknowns, unknowns);
+    Entries a;
     Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
     for (std::size_t i = 0; i < nb; ++i) {
         const auto& b = branches[i];
@@ -167,18 +190,18 @@ NodalSolution solveNodal(int nodeCount, const std::vector<LinearBranch>& branche
         int q = unknownOfCluster[static_cast<std::size_t>(clusterOf(b.to))];
         if (int k = sourceUnknown[i]; k >= 0) {
             // Current k leaves `from` into the source; V(from) - V(to) = emf.
-            if (p >= 0) a(p, k) += 1.0, a(k, p) += 1.0;
-            if (q >= 0) a(q, k) -= 1.0, a(k, q) -= 1.0;
+            if (p >= 0) a.insert(a.end(), {{p, k, 1.0}, {k, p, 1.0}});
+            if (q >= 0) a.insert(a.end(), {{q, k, -1.0}, {k, q, -1.0}});
             rhs[k] = b.emf;
         } else if (!isZeroResistance(b.resistance)) {
             const double g = 1.0 / b.resistance;
-            if (p >= 0) a(p, p) += g, rhs[p] += g * b.emf;
-            if (q >= 0) a(q, q) += g, rhs[q] -= g * b.emf;
-            if (p >= 0 && q >= 0) a(p, q) -= g, a(q, p) -= g;
+            if (p >= 0) a.emplace_back(p, p, g), rhs[p] += g * b.emf;
+            if (q >= 0) a.emplace_back(q, q, g), rhs[q] -= g * b.emf;
+            if (p >= 0 && q >= 0) a.insert(a.end(), {{p, q, -g}, {q, p, -g}});
         }
     }
     Eigen::VectorXd x;
-    if (!solveDense(a, rhs, x)) return s;
+    if (!solveSystem(unknowns, a, rhs, x)) return s;
 
     s.potential.resize(static_cast<std::size_t>(nodeCount));
     for (int n = 0; n < nodeCount; ++n) {
