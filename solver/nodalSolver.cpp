@@ -89,7 +89,8 @@ bool solveSystem(int n, const Entries& entries, const Eigen::VectorXd& rhs, Eige
     }
     Eigen::SparseMatrix<double> a(n, n);
     a.setFromTriplets(entries.begin(), entries.end());
-    Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
+    // Kept between solves: its workspace is then allocated once, not at every solve.
+    static thread_local Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
     lu.compute(a);
     if (lu.info() != Eigen::Success) return false;
     x = lu.solve(rhs);

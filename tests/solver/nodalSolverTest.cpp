@@ -72,3 +72,21 @@ TEST(NodalSolver, SeparateGroupsAndOpenBranches) {
     EXPECT_DOUBLE_EQ(s.current[3], 0.0);
     EXPECT_DOUBLE_EQ(s.potential[2], s.potential[3]);
 }
+
+TEST(NodalSolver, LargeNetworksGiveTheSameAnswer) {
+    // 120 resistors of 1 ohm in a chain on a 12 V ideal source, and a second 120-step chain in
+    // parallel with every other step: large enough for the sparse solve.
+    constexpr int kSteps = 120;
+    std::vector<LinearBranch> branches = {source(0, kSteps, 12.0, 0.0)};
+    for (int i = 0; i < kSteps; ++i)
+        branches.push_back(resistor(i, i + 1, 1.0));
+    for (int i = 0; i < kSteps; i += 2)
+        branches.push_back(resistor(i, i + 1, 1.0));
+    auto s = solveNodal(kSteps + 1, branches);
+    ASSERT_TRUE(s.ok);
+    // Doubled steps are 0.5 ohm: 60 × 0.5 + 60 × 1 = 90 ohm in all.
+    EXPECT_NEAR(s.current[0], -12.0 / 90.0, 1e-12);
+    EXPECT_NEAR(s.current[1], 6.0 / 90.0, 1e-12);
+    EXPECT_NEAR(s.current[2], 12.0 / 90.0, 1e-12);
+    EXPECT_NEAR(s.potential[0] - s.potential[kSteps], 12.0, 1e-9);
+}
