@@ -1,5 +1,7 @@
 #include "properties/propertiesHost.h"
 
+#include "solver/analyzeCircuit.h"
+
 namespace {
 PropertiesHost g_inertHost;
 PropertiesHost* g_host = &g_inertHost;
@@ -13,4 +15,8 @@ PropertiesHost* installPropertiesHost(PropertiesHost* host) {
     PropertiesHost* previous = g_host == &g_inertHost ? nullptr : g_host;
     g_host = host ? host : &g_inertHost;
     return previous;
+}
+
+void PropertiesHost::solveCircuit() {
+    analyzeCircuit();
 }

@@ -19,7 +19,7 @@ class PropertiesHost {
     virtual ~PropertiesHost() = default;
 
     // analyzeCircuit: re-solves and ends with a redraw with readings.
-    virtual void solveCircuit() {}
+    virtual void solveCircuit();
     // renderArea: redraws the table, with or without readings.
     virtual void redrawTable(int /*updateReadings*/) {}
     // renderBoard: redraws the drawing board.

@@ -158,7 +158,9 @@ TEST_F(ParameterStoreTest, LimitsRefusalsAndStoredFields) {
         EXPECT_TRUE(outcome.close);
         EXPECT_TRUE(fake.messages.shown.empty());
         if (c.stored) c.stored(at(index));
-        if (c.boxText) EXPECT_EQ(g_settingsPanel.text(c.box), c.boxText);
+        if (c.boxText) {
+            EXPECT_EQ(g_settingsPanel.text(c.box), c.boxText);
+        }
         EXPECT_EQ(host.solves, c.after == After::Solve ? 1 : 0);
         const std::vector<int> redraws = c.after == After::Redraw               ? std::vector<int>{0}
                                          : c.after == After::RedrawWithReadings ? std::vector<int>{1}

@@ -1,0 +1,162 @@
+#include "properties/qt/instrumentWindows.h"
+
+#include "platform/qt/pictureTables.h"
+#include "platform/qt/qtCanvas.h"
+#include "platform/qt/qtString.h"
+#include "properties/dialWindows.h"
+#include "properties/multimeterWindow.h"
+#include "resources/pictureCatalog.h"
+#include "resources/qt/pictureLoader.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace {
+constexpr int kKnobSize = 100;
+}
+
+InstrumentWindowWidget::InstrumentWindowWidget(InstrumentWindow which, QWidget* parent)
+    : QWidget(parent, Qt::Window), which_(which) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+InstrumentWindowWidget::~InstrumentWindowWidget() {
+    runDestroying();
+}
+
+void InstrumentWindowWidget::runDestroying() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    switch (which_) {
+    case InstrumentWindow::ResistanceBox:
+        onResistanceBoxWindowDestroying();
+        break;
+    case InstrumentWindow::Dial1:
+        onMeterDialWindowDestroying(1);
+        break;
+    case InstrumentWindow::Dial2:
+        onMeterDialWindowDestroying(2);
+        break;
+    case InstrumentWindow::Multimeter:
+        onMultimeterWindowDestroying();
+        break;
+    }
+}
+
+void InstrumentWindowWidget::closeEvent(QCloseEvent* event) {
+    runDestroying();
+    QWidget::closeEvent(event);
+}
+
+// ---- Resistance box ----
+
+ResistanceBoxWindow::ResistanceBoxWindow(QWidget* parent)
+    : InstrumentWindowWidget(InstrumentWindow::ResistanceBox, parent) {
+    setObjectName(QStringLiteral("ResistanceBoxWindow"));
+    resize(kResBoxWindowWidth - 6, kResBoxWindowHeight - 19);
+    canvas_ = new ImageCanvasWidget(QStringLiteral("电阻箱画板"), 500, 330, this);
+    canvas_->move(0, 0);
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("电阻箱状态条"));
+    status_->setSizeGripEnabled(false);
+    status_->setGeometry(0, 341, 500, 20);
+    loadResistanceBoxPictures(1.0);
+    face_ = pictureFromTable(std::string(kResistanceBoxFaceTable), 1);
+    if (face_.isNull()) {
+        face_ = QImage(500, 330, QImage::Format_RGB32);
+        face_.fill(QColor(60, 60, 60));
+    }
+    QPainter(&canvas_->image()).drawImage(QRect(0, 0, 500, 330), face_);
+    canvas_->onLeftDown = [](int x, int y) { onResBoxCanvasLeftDown(x, y); };
+    canvas_->onLeftUp = [](int x, int y) { onResBoxCanvasLeftUp(x, y); };
+    setResistanceBoxFace(this);
+}
+
+ResistanceBoxWindow::~ResistanceBoxWindow() {
+    runDestroying();
+    setResistanceBoxFace(nullptr);
+    releaseResistanceBoxPictures();
+}
+
+void ResistanceBoxWindow::clearKnob(int x, int y) {
+    QPainter painter(&canvas_->image());
+    const QRect square(x, y, kKnobSize, kKnobSize);
+    const double sx = face_.width() / 500.0, sy = face_.height() / 330.0;
+    painter.drawImage(square, face_, QRectF(x * sx, y * sy, kKnobSize * sx, kKnobSize * sy));
+    canvas_->update();
+}
+
+void ResistanceBoxWindow::drawKnob(int digit, int x, int y) {
+    QPainter painter(&canvas_->image());
+    const QImage& knob = pictureFromTable(std::string(kResistanceBoxKnobTable), digit + 1);
+    if (!knob.isNull()) painter.drawImage(QRect(x, y, kKnobSize, kKnobSize), knob);
+    canvas_->update();
+}
+
+void ResistanceBoxWindow::setStatus(const std::string& text) {
+    status_->showMessage(toQ(text));
+}
+
+// ---- Dial windows ----
+
+MeterDialWindow::MeterDialWindow(int slot, QWidget* parent)
+    : InstrumentWindowWidget(slot == 1 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2, parent),
+      slot_(slot), back_(441, 451, QImage::Format_RGB32) {
+    setObjectName(slot == 1 ? QStringLiteral("MeterDialWindow1") : QStringLiteral("MeterDialWindow2"));
+    resize(kDialWindowWidth - 8, 350);
+    const QString number = QString::number(slot);
+    front_ = new ImageCanvasWidget(QStringLiteral("前面画板") + number, 441, slot == 1 ? 350 : 232, this);
+    front_->move(4, 4);
+    back_.fill(Qt::white);
+    front_->onLeftDown = [slot](int, int) { adjustDialZero(slot); };
+    front_->onMove = [slot](int x, int y) { updateDialHover(slot, x, y); };
+}
+
+void MeterDialWindow::drawBuffered(const std::function<void(Canvas&)>& paint) {
+    {
+        QtCanvas canvas(back_);
+        paint(canvas);
+    }
+    QPainter(&front_->image()).drawImage(0, 0, back_);
+    front_->update();
+}
+
+void MeterDialWindow::setCanvasHeight(int height) {
+    front_->resizeCanvas(441, height);
+}
+
+// ---- Multimeter ----
+
+MultimeterWindow::MultimeterWindow(QWidget* parent)
+    : InstrumentWindowWidget(InstrumentWindow::Multimeter, parent), back_(420, 612, QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("MultimeterWindow"));
+    resize(kMultimeterWindowWidth - 6, kMultimeterWindowHeight - 35);
+    loadMultimeterWindowPictures(1.0);
+    face_ = new ImageCanvasWidget(QStringLiteral("多用表面画板"), 420, 612, this);
+    face_->move(0, 0);
+    back_.fill(Qt::white);
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("状态条1"));
+    status_->setSizeGripEnabled(false);
+    status_->setGeometry(0, 609, 421, 20);
+    status_->showMessage(QStringLiteral("点击旋钮上半部或下半部可转动旋钮。"));
+    face_->onLeftDown = [](int x, int y) { onMultimeterCanvasLeftDown(x, y); };
+    face_->onMove = [](int x, int y) { onMultimeterCanvasMouseMove(x, y); };
+    setMultimeterFrontCanvas([this](const std::function<void(Canvas&)>& paint) { face_->draw(paint); });
+}
+
+MultimeterWindow::~MultimeterWindow() {
+    runDestroying();
+    setMultimeterFrontCanvas(nullptr);
+    releaseMultimeterWindowPictures();
+}
+
+void MultimeterWindow::drawBuffered(const std::function<void(Canvas&)>& paint) {
+    {
+        QtCanvas canvas(back_);
+        paint(canvas);
+    }
+    QPainter(&face_->image()).drawImage(0, 0, back_);
+    face_->update();
+}
