@@ -73,3 +73,15 @@ std::string appendVirtualElement(VirtualElementTable& table, int& counter, Virtu
     table.append(std::move(block));
     return table.last().id;
 }
+
+void replaceEvery(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool nodeHoldsBoth(const NodeList& nodes, std::string_view a, std::string_view b) {
+    for (const auto& node : nodes)
+        if (textListContains(node, a) && textListContains(node, b)) return true;
+    return false;
+}

@@ -16,6 +16,9 @@ std::string thirdEntryOfNode(std::string_view a, std::string_view b, const Node&
 // The largest with tolerance; of values within 1e-7 the earlier wins.
 double maxOfFive(double a, double b, double c = 0.0, double d = 0.0, double e = 0.0);
 
+// Whether one and the same node holds both texts.
+bool nodeHoldsBoth(const NodeList& nodes, std::string_view a, std::string_view b);
+
 // One renaming of a terminal text; an empty `to` deletes the entry.
 struct Rename {
     std::string from;
@@ -24,6 +27,8 @@ struct Rename {
 // Rewrites every node as replaceInNode does, with any number of renamings: each entry takes the
 // first renaming whose non-empty `from` equals it; a new text is never searched again.
 void rewriteNodes(NodeList& nodes, const std::vector<Rename>& renames);
+// Replaces every occurrence of `from` in the text (texts are UTF-8, so characters never split).
+void replaceEvery(std::string& text, std::string_view from, std::string_view to);
 // The id of the virtual element numbered n: "拟组件" + n.
 std::string virtualElementId(int n);
 // Appends a new block to the table under the next number and returns its id.

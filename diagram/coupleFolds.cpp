@@ -8,12 +8,6 @@
 
 namespace {
 
-bool together(const NodeList& nodes, const std::string& a, const std::string& b) {
-    for (const auto& node : nodes)
-        if (textListContains(node, a) && textListContains(node, b)) return true;
-    return false;
-}
-
 // The group record of an id, when the id names a "≡" group of the table. Any other block joins a
 // group as one member, like a real element, so the group's template can still draw it.
 VirtualElement* groupRecord(VirtualElementTable& table, const std::string& id) {
@@ -25,13 +19,13 @@ VirtualElement* groupRecord(VirtualElementTable& table, const std::string& id) {
 bool foldPair(NodeList& nodes, VirtualElementTable& table, int& counter, const std::string& pi,
               const std::string& pj, TextList& groups) {
     auto t = [](const std::string& id, std::string_view mark) { return terminalOf(id, mark); };
-    if (!together(nodes, t(pi, kMarkCommon), t(pj, kMarkCommon))) return false;
-    const bool straight = together(nodes, t(pi, kMarkOpen), t(pj, kMarkOpen)) &&
-                          together(nodes, t(pi, kMarkFilled), t(pj, kMarkFilled));
-    const bool crossed = together(nodes, t(pi, kMarkOpen), t(pj, kMarkFilled)) &&
-                         together(nodes, t(pi, kMarkFilled), t(pj, kMarkOpen));
+    if (!nodeHoldsBoth(nodes, t(pi, kMarkCommon), t(pj, kMarkCommon))) return false;
+    const bool straight = nodeHoldsBoth(nodes, t(pi, kMarkOpen), t(pj, kMarkOpen)) &&
+                          nodeHoldsBoth(nodes, t(pi, kMarkFilled), t(pj, kMarkFilled));
+    const bool crossed = nodeHoldsBoth(nodes, t(pi, kMarkOpen), t(pj, kMarkFilled)) &&
+                         nodeHoldsBoth(nodes, t(pi, kMarkFilled), t(pj, kMarkOpen));
     if (!straight && !crossed) return false;
-    const bool keepOrientation = together(nodes, t(pi, kMarkOpen), t(pj, kMarkOpen));
+    const bool keepOrientation = nodeHoldsBoth(nodes, t(pi, kMarkOpen), t(pj, kMarkOpen));
 
     const VirtualElement* a = groupRecord(table, pi);
     VirtualElement* b = groupRecord(table, pj);

@@ -17,11 +17,7 @@ Across findAcross(const NodeList& nodes, const TextList& ids, const std::string&
     for (const auto& y : ids) {
         if (y == kVirtualPowerId || y == x) continue;
         const std::string up = terminalOf(y, kMarkUp), down = terminalOf(y, kMarkDown);
-        auto with = [&](const std::string& p, const std::string& q) {
-            for (const auto& node : nodes)
-                if (textListContains(node, p) && textListContains(node, q)) return true;
-            return false;
-        };
+        auto with = [&](const std::string& p, const std::string& q) { return nodeHoldsBoth(nodes, p, q); };
         const bool oUp = with(xo, up), oDown = with(xo, down), fUp = with(xf, up), fDown = with(xf, down),
                    mUp = with(xm, up), mDown = with(xm, down);
         if (oUp && fDown)

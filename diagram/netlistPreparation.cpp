@@ -1,5 +1,7 @@
 #include "diagram/netlistPreparation.h"
 
+#include "diagram/builderHelpers.h"
+
 #include <algorithm>
 
 void mergeDrawingJunctions(const std::vector<WireRecord>& wires, std::vector<JunctionRecord>& junctions,
@@ -30,19 +32,12 @@ int intListContains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end() ? 1 : 0;
 }
 
-namespace {
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-} // namespace
-
 void renameToThreeTerminalMarks(Node& node) {
     for (auto& entry : node) {
-        replaceAll(entry, "左∧", kMarkOpen);
-        replaceAll(entry, "左∨", kMarkCommon);
-        replaceAll(entry, "右∧", kMarkCommon);
-        replaceAll(entry, "右∨", kMarkFilled);
+        replaceEvery(entry, "左∧", kMarkOpen);
+        replaceEvery(entry, "左∨", kMarkCommon);
+        replaceEvery(entry, "右∧", kMarkCommon);
+        replaceEvery(entry, "右∨", kMarkFilled);
     }
 }
 

@@ -10,20 +10,24 @@ namespace {
 using Marks = std::array<std::string_view, 3>;
 constexpr Marks kThreeMarks = {kMarkCommon, kMarkOpen, kMarkFilled};
 
-// The block's size from its three-terminal element X and the open ends after it in the member list.
+// The block's size from its three-terminal element X (the first member) and the open ends after it.
 void sizeOpenEndBlock(VirtualElement& b, const VirtualElementTable& table) {
     auto w = [&](std::size_t i) { return elementWidth(elementOfTerminal(b.members[i]), table); };
     auto h = [&](std::size_t i) { return elementHeight(elementOfTerminal(b.members[i]), table); };
     const double wx = w(0), hx = h(0);
-    if (b.marker == "!")
-        b.width = maxWithTolerance(wx, w(1)) + 1, b.height = hx + h(1) + 0.25;
-    else if (b.marker == "$")
-        b.width = wx + w(1) + 0.75, b.height = hx + h(1);
-    else if (b.marker == "^")
-        b.width = maxWithTolerance(w(1), wx + w(2)) + 0.5,
+    if (b.marker == "!") {
+        b.width = maxWithTolerance(wx, w(1)) + 1;
+        b.height = hx + h(1) + 0.25;
+    } else if (b.marker == "$") {
+        b.width = wx + w(1) + 0.75;
+        b.height = hx + h(1);
+    } else if (b.marker == "^") {
+        b.width = maxWithTolerance(w(1), wx + w(2)) + 0.5;
         b.height = h(1) + maxWithTolerance(h(2), hx) + 0.125;
-    else
-        b.width = maxWithTolerance(w(1), w(2)) + wx + 0.25, b.height = h(1) + maxWithTolerance(h(2), hx);
+    } else { // "~"
+        b.width = maxWithTolerance(w(1), w(2)) + wx + 0.25;
+        b.height = h(1) + maxWithTolerance(h(2), hx);
+    }
 }
 
 // First pass: which terminals carry open ends (◎, ○, ●), and what the block is made of.
@@ -98,11 +102,6 @@ constexpr ExtendCase kExtendCases[] = {
     {"$", "左", true, "~", "右", kMarkOpen, kMarkFilled, 2},
 };
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 bool extendOne(NodeList& nodes, VirtualElementTable& table, VirtualElement& block) {
     if (block.members.size() < 2 || block.sides.empty()) return false;
     const std::string up = terminalOf(block.id, kMarkUp), down = terminalOf(block.id, kMarkDown);
@@ -113,7 +112,7 @@ bool extendOne(NodeList& nodes, VirtualElementTable& table, VirtualElement& bloc
     for (const auto& c : kExtendCases) {
         if (c.kind != block.marker || c.side != block.sides[0] || c.onUp != upEnd) continue;
         std::string lead = block.members[0];
-        if (!c.leadFrom.empty()) replaceAll(lead, c.leadFrom, c.leadTo);
+        if (!c.leadFrom.empty()) replaceEvery(lead, c.leadFrom, c.leadTo);
         const std::string e = block.members[1];
         block.members = {lead, c.endAt == 1 ? f : e, c.endAt == 1 ? e : f};
         block.marker = std::string(c.newKind);

@@ -1,5 +1,6 @@
 #include "diagram/resolveVirtualTerminal.h"
 
+#include "diagram/builderHelpers.h"
 #include "diagram/classifyThreeTerminalElements.h"
 #include "text/gbk.h"
 
@@ -21,11 +22,6 @@ const RowIndex& rowIndex() {
     return index;
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 std::string apply(const ResolutionRule& rule, const TextList& members) {
     const std::size_t k =
         rule.form == ResolutionForm::FarLast ? members.size() : static_cast<std::size_t>(rule.member);
@@ -38,15 +34,15 @@ std::string apply(const ResolutionRule& rule, const TextList& members) {
     case ResolutionForm::FarLast:
         return oppositeTerminal(m);
     case ResolutionForm::CommonForm:
-        replaceAll(m, kMarkOpen, kMarkCommon);
-        replaceAll(m, kMarkFilled, kMarkCommon);
+        replaceEvery(m, kMarkOpen, kMarkCommon);
+        replaceEvery(m, kMarkFilled, kMarkCommon);
         return m;
     case ResolutionForm::Swapped:
         return swapOuterTerminalMark(m);
     case ResolutionForm::IdWithMark:
         return elementOfTerminal(m) + std::string(rule.a);
     case ResolutionForm::MarkMade:
-        replaceAll(m, rule.a, rule.b);
+        replaceEvery(m, rule.a, rule.b);
         return m;
     }
     return {};

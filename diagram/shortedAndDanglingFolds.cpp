@@ -28,13 +28,7 @@ int wrapShortedElement(NodeList& nodes, VirtualElementTable& table, int& counter
     for (const auto& id : ids) {
         if (id == kVirtualPowerId) continue;
         const std::string up = terminalOf(id, kMarkUp), down = terminalOf(id, kMarkDown);
-        bool shorted = false;
-        for (const auto& node : nodes)
-            if (textListContains(node, up) && textListContains(node, down)) {
-                shorted = true;
-                break;
-            }
-        if (!shorted) continue;
+        if (!nodeHoldsBoth(nodes, up, down)) continue;
         VirtualElement block;
         block.marker = "@";
         block.members = {up};
