@@ -23,11 +23,19 @@ std::string ownerOfTerminal(const std::string& terminal) {
     return id;
 }
 
-// Parts that are all contacts (switches, binding posts): no branch of their own.
-void writeContactReadings(const NodalSolution& nodal, const std::vector<int>& nodes, ComponentRecord& c) {
+// Parts that are all contacts (switches, binding posts): no branch of their own. A switch reads
+// the voltage across it.
+void writeContactReadings(const CircuitNetlist& net, const NodalSolution& nodal,
+                          const std::vector<int>& nodes, ComponentRecord& c) {
     for (int n : nodes)
         if (nodal.driven[static_cast<std::size_t>(nodal.group[static_cast<std::size_t>(n)])]) c.inCircuit = 1;
-    if (c.kind == "开关") c.resistance = c.state1 == 1 ? 0.0 : kInfiniteValue;
+    if (c.kind == "开关") {
+        LinearBranch across;
+        across.from = net.nodeOf(c.id + std::string(kMarkUp));
+        across.to = net.nodeOf(c.id + std::string(kMarkDown));
+        c.voltage = branchVoltage(nodal, across);
+        c.resistance = c.state1 == 1 ? 0.0 : kInfiniteValue;
+    }
     if (c.kind == "双掷") c.resistance = c.state1 == 1 || c.state1 == 3 ? 0.0 : kInfiniteValue;
 }
 
@@ -42,13 +50,14 @@ void restState(ComponentRecord& c) {
 
 void writeStates(ComponentRecord& c, const LinearBranch& b) {
     const double rated = finiteValue(c.d4);
+    const double volts = b.open ? 0.0 : c.voltage; // a part that carries nothing stays at rest
     if (c.kind == "电灯" || c.kind == "温变电灯") {
-        c.state1 = b.open ? kLampBurnt : lampBrightness(c.voltage, rated);
+        c.state1 = c.state1 == kLampBurnt ? kLampBurnt : lampBrightness(volts, rated);
         if (c.kind == "温变电灯" && !b.open) c.d2 = b.resistance;
     } else if (c.kind == "电铃") {
-        c.state1 = bellRings(c.voltage, rated) ? 1 : 0;
+        c.state1 = bellRings(volts, rated) ? 1 : 0;
     } else if (c.kind == "电动机") {
-        c.state1 = motorTicksPerFrame(c.voltage, rated);
+        c.state1 = motorTicksPerFrame(volts, rated);
         c.state2 = motorDirection(c.current, c.state2);
     } else if (c.kind == "电热烧瓶") {
         c.state1 = std::fabs(c.current) > kTolerance ? 1 : 0;
@@ -85,7 +94,7 @@ void writeCircuitReadings(const CircuitNetlist& net, const CircuitSolution& solu
         }
         const auto& mine = elementsOf[static_cast<std::size_t>(ci)];
         if (mine.empty()) {
-            writeContactReadings(nodal, nodesOfOwner[c.id], c);
+            writeContactReadings(net, nodal, nodesOfOwner[c.id], c);
             continue;
         }
         // The whole part; a rheostat reads its left half (end to slider) but its whole resistance.

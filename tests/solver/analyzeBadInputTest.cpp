@@ -127,6 +127,16 @@ TEST_F(BadCircuit, ZeroHugeAndUndefinedValues) {
     }
 }
 
+TEST_F(BadCircuit, LampWithAnUnusableResistanceIsOpenButNotBurnt) {
+    auto s = supply(6.0);
+    auto l = resistor(std::numeric_limits<double>::quiet_NaN(), "电灯");
+    series(s, {l});
+    analyzeCircuit();
+    EXPECT_EQ(g_circuitStatus, kStatusNoLoop);
+    EXPECT_EQ(part(l).state1, 0);
+    EXPECT_DOUBLE_EQ(part(l).resistance, kInfiniteValue);
+}
+
 TEST_F(BadCircuit, FailedSolveLeavesEverythingAtRest) {
     auto s = supply(1e305);
     auto r = resistor(1e-6);

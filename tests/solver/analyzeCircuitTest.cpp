@@ -182,6 +182,7 @@ TEST_F(GoldenCircuit, VoltmeterAcrossAnOpenSwitchReadsTheSupply) {
     EXPECT_NEAR(part(l).current, 0.0, kReadingTolerance);
     EXPECT_EQ(part(l).state1, 0);
     EXPECT_DOUBLE_EQ(part(k).resistance, kInfiniteValue);
+    EXPECT_NEAR(part(k).voltage, 6.0, kReadingTolerance);
 }
 
 // A lamp and an ideal ammeter both straight across the supply.
