@@ -1,6 +1,7 @@
 #include "solver/circuitNetlist.h"
 
 #include "model/kinds.h"
+#include "solver/componentStates.h"
 #include "solver/multimeterRanges.h"
 #include "text/numeric.h"
 
@@ -27,7 +28,6 @@ struct ElementSpec {
     double resistance; // kOpen for an open branch
     double emf = 0.0;
     ElementRole role = ElementRole::Passive;
-    int half = 0;
     bool source = false;
 };
 
@@ -44,7 +44,7 @@ void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs
     };
     if (kind == "电源") {
         specs.push_back(
-            {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, 0, true});
+            {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, true});
     } else if (kind == "开关") {
         if (c.state1 == 1) contacts.push_back({up(id), down(id)});
     } else if (kind == "双掷") {
@@ -53,10 +53,10 @@ void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs
         if (c.state1 == 1) contacts.push_back({halfTerminal(id, "左", kMarkUp), pole});
         if (c.state1 == 3) contacts.push_back({pole, halfTerminal(id, "右", kMarkDown)});
     } else if (kind == "电灯") {
-        twoTerminal(c.state1 == 5 ? kOpen : usableResistance(c.d2), ElementRole::Lamp);
+        twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(c.d2), ElementRole::Lamp);
     } else if (kind == "温变电灯") {
         double base = c.d5 > kTolerance ? c.d5 : c.d2;
-        twoTerminal(c.state1 == 5 ? kOpen : usableResistance(base), ElementRole::TemperatureLamp);
+        twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(base), ElementRole::TemperatureLamp);
     } else if (kind == "电阻") {
         twoTerminal(c.state1 == 0 ? usableResistance(c.d2) : kOpen);
     } else if (kind == "电铃" || kind == "电阻箱" || kind == "电动机" || kind == "电阻测试" ||
@@ -67,10 +67,9 @@ void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs
         const double share = rheostatShare(c);
         const std::string slider = halfTerminal(id, "左", kMarkDown);
         contacts.push_back({slider, halfTerminal(id, "右", kMarkUp)});
-        specs.push_back({halfTerminal(id, "左", kMarkUp), slider, total < 0 ? kOpen : total * share, 0.0,
-                         ElementRole::Passive, 1});
+        specs.push_back({halfTerminal(id, "左", kMarkUp), slider, total < 0 ? kOpen : total * share, 0.0});
         specs.push_back({halfTerminal(id, "右", kMarkUp), halfTerminal(id, "右", kMarkDown),
-                         total < 0 ? kOpen : total * (1.0 - share), 0.0, ElementRole::Passive, 2});
+                         total < 0 ? kOpen : total * (1.0 - share), 0.0});
     } else if (isAmmeterKind(kind)) {
         twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(c.d2));
     } else if (isVoltmeterKind(kind)) {
@@ -90,7 +89,7 @@ void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs
             // The test battery's + pole is on the black probe: current leaves by the black probe
             // and comes back through the red one.
             specs.push_back(
-                {up(id), down(id), range.centreOhms, -range.batteryVolts, ElementRole::Passive, 0, true});
+                {up(id), down(id), range.centreOhms, -range.batteryVolts, ElementRole::Passive, true});
             break;
         }
     } else if (kind == "二极管") {
@@ -156,7 +155,6 @@ CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,
     for (auto& [component, s] : specs) {
         CircuitElement e;
         e.component = component;
-        e.half = s.half;
         e.role = s.role;
         e.branch.from = net.nodeOf(s.from);
         e.branch.to = net.nodeOf(s.to);

@@ -19,8 +19,7 @@ enum class ElementRole {
 };
 
 struct CircuitElement {
-    int component = 0; // 1-based index of its component
-    int half = 0;      // rheostat: 1 the left half, 2 the right one; else 0
+    int component = 0; // 1-based index of its component (a rheostat: left half, then right)
     std::string from;  // terminal on the branch's ∧ side
     std::string to;    // terminal on its ∨ side
     ElementRole role = ElementRole::Passive;
