@@ -30,6 +30,8 @@ public:
     virtual void setNoBrush() = 0;
     virtual void setTextColour(int colour) = 0;
     virtual void setFont(const FontRecord& font) = 0;
+    // The font the last setFont gave (a default record before any).
+    virtual FontRecord currentFont() const { return {}; }
 
     virtual void clear(int colour) = 0;
     virtual void line(int x1, int y1, int x2, int y2) = 0;

@@ -58,7 +58,10 @@ void QtCanvas::setPen(int colour, int width, PenStyle style) {
 void QtCanvas::setBrush(int colour) { painter_->setBrush(toQColor(colour)); }
 void QtCanvas::setNoBrush() { painter_->setBrush(Qt::NoBrush); }
 void QtCanvas::setTextColour(int colour) { textColour_ = toQColor(colour); }
-void QtCanvas::setFont(const FontRecord& font) { painter_->setFont(toQFont(font)); }
+void QtCanvas::setFont(const FontRecord& font) {
+    font_ = font;
+    painter_->setFont(toQFont(font));
+}
 void QtCanvas::clear(int colour) { image_.fill(toQColor(colour)); }
 void QtCanvas::line(int x1, int y1, int x2, int y2) { painter_->drawLine(x1, y1, x2, y2); }
 void QtCanvas::point(int x, int y) { painter_->drawPoint(x, y); }

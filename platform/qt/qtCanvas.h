@@ -27,6 +27,7 @@ public:
     void setNoBrush() override;
     void setTextColour(int colour) override;
     void setFont(const FontRecord& font) override;
+    FontRecord currentFont() const override { return font_; }
     void clear(int colour) override;
     void line(int x1, int y1, int x2, int y2) override;
     void point(int x, int y) override;
@@ -47,4 +48,5 @@ private:
     std::unique_ptr<QPainter> painter_;
     QPen pen_;
     QColor textColour_;
+    FontRecord font_;
 };
