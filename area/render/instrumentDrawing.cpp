@@ -1,0 +1,64 @@
+#include "area/render/instrumentDrawing.h"
+
+#include "area/render/instrumentLook.h"
+#include "area/render/needleAngle.h"
+#include "area/render/tableDrawing.h"
+#include "model/globals.h"
+#include "text/numeric.h"
+
+#include <cmath>
+
+namespace {
+
+const ComponentRecord* componentById(const std::string& id) {
+    if (id.empty()) return nullptr;
+    for (const auto& c : g_components)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+const ComponentRecord* multimeter() {
+    return g_components.valid(g_multimeterIndex) ? &g_components.at(g_multimeterIndex) : nullptr;
+}
+
+void drawOverlay(Canvas& canvas, const OverlayPicture& o) {
+    drawPictureOrFrame(canvas, o.picture, o.name, o.x, o.y, o.width, o.height);
+}
+
+} // namespace
+
+void drawEnlargedDialOn(Canvas& canvas, int slot) {
+    canvas.clear(0xFFFFFF);
+    const ComponentRecord* meter = componentById(slot == 1 ? g_dialWindow1Meter : g_dialWindow2Meter);
+    if (!meter) return;
+    drawOverlay(canvas, dialFace(*meter));
+    if (g_manualZeroing == 1) drawOverlay(canvas, dialScrew(meter->state2));
+    NeedleLook needle = dialNeedle();
+    double a = meterNeedleAngleDeg(*meter) * kDegToRad;
+    canvas.setPen(needle.colour, 2);
+    canvas.line(needle.pivot.x, needle.pivot.y, needle.pivot.x + static_cast<int>(std::lround(needle.length * std::cos(a))),
+                needle.pivot.y + static_cast<int>(std::lround(needle.length * std::sin(a))));
+    int hover = slot == 1 ? g_dialWindow1Hover : g_dialWindow2Hover;
+    if (g_manualZeroing == 1 && (hover == 1 || hover == 2)) drawOverlay(canvas, screwdriver(hover));
+}
+
+std::string multimeterWindowCaption() {
+    const ComponentRecord* m = multimeter();
+    return (m ? m->label : std::string()) + "设置面板";
+}
+
+void drawMultimeterWindowOn(Canvas& canvas) {
+    canvas.clear(0xFFFFFF);
+    drawOverlay(canvas, multimeterFace());
+    drawOverlay(canvas, multimeterScrew(g_multimeterWindowScrewFrame));
+    drawOverlay(canvas, multimeterSelector(g_multimeterWindowSelector));
+    const ComponentRecord* m = multimeter();
+    if (!m) return;
+    double a = m->d5;
+    // The needle shows from where it leaves the cover of its pivot, 38 pixels above the pivot.
+    double t = std::tan(a);
+    double startX = std::fabs(t) < 1e-9 ? 209.0 : 209.0 - 38.0 / t;
+    canvas.setPen(255, 1);
+    canvas.line(static_cast<int>(std::lround(startX)), 218, 209 + static_cast<int>(std::lround(200 * std::cos(a))),
+                256 + static_cast<int>(std::lround(200 * std::sin(a))));
+}

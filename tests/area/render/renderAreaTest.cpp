@@ -1,0 +1,285 @@
+#include "area/render/renderArea.h"
+#include "area/render/tableLook.h"
+#include "renderFixture.h"
+#include "text/numeric.h"
+
+#include <cmath>
+
+namespace {
+struct StateCase {
+    const char* kind;
+    int state1;
+    int state2;
+    double d1;
+    int pictureNumber;
+    const char* picture;
+    int width, height;
+};
+
+// Every kind in every state it shows: which picture, at the hit-box size.
+const StateCase kStates[] = {
+    {"电源", 0, 0, 6, 0, "battery-high-energy", 75, 110},
+    {"电源", 0, 1, 6, 0, "battery-high-energy-reversed", 75, 110},
+    {"电源", 3, 0, 4.5, 0, "dry-cells-3", 216, 34},
+    {"电源", 4, 1, 6, 0, "dry-cells-4-reversed", 288, 34},
+    {"电源", 5, 0, 2, 0, "storage-cells-1", 150, 200},
+    {"电源", 6, 0, 4, 0, "storage-cells-2", 171, 200},
+    {"电源", 7, 0, 6, 0, "storage-cells-3", 200, 200},
+    {"开关", 0, 0, 0, 0, "switch-open", 153, 80},
+    {"开关", 1, 0, 0, 0, "switch-closed", 153, 80},
+    {"双掷", 0, 0, 0, 0, "double-throw-0", 206, 80},
+    {"双掷", 1, 0, 0, 0, "double-throw-1", 206, 80},
+    {"双掷", 2, 0, 0, 0, "double-throw-2", 206, 80},
+    {"双掷", 3, 0, 0, 0, "double-throw-3", 206, 80},
+    {"电灯", 0, 0, 0, 0, "lamp-dark", 153, 113},
+    {"电灯", 1, 0, 0, 0, "lamp-red", 153, 113},
+    {"电灯", 2, 0, 0, 0, "lamp-low", 153, 113},
+    {"电灯", 3, 0, 0, 0, "lamp-bright", 153, 113},
+    {"电灯", 4, 0, 0, 0, "lamp-dazzling", 153, 113},
+    {"电灯", 5, 0, 0, 0, "lamp-burnt", 153, 113},
+    {"温变电灯", 3, 0, 0, 0, "temperature-lamp-bright", 153, 113},
+    {"温变电灯", 5, 0, 0, 0, "temperature-lamp-burnt", 153, 113},
+    {"电铃", 0, 0, 0, 0, "bell-still", 154, 121},
+    {"电铃", 1, 0, 0, 0, "bell-ringing", 154, 121},
+    {"电阻", 0, 0, 0, 0, "resistor", 150, 45},
+    {"电阻", 1, 0, 0, 0, "resistor-broken", 150, 45},
+    {"电阻箱", 0, 0, 0, 0, "resistance-box", 175, 112},
+    {"变阻器", 50, 0, 0, 0, "rheostat", 210, 74},
+    {"电动机", 0, 1, 0, 14, "motor-frame-14", 165, 118},
+    {"电动机", 1, 2, 0, 17, "motor-frame-17", 165, 118},
+    {"流计单", 0, 1, 230.8, 0, "galvanometer", 149, 180},
+    {"流表单", 0, 1, 230.8, 0, "ammeter", 149, 180},
+    {"流表双", 1, 1, 230.8, 0, "ammeter-double", 149, 180},
+    {"压表单", 0, 1, 230.8, 0, "voltmeter", 149, 180},
+    {"压表双", 2, 1, 230.8, 0, "voltmeter-double", 149, 180},
+    {"多用表", 1, 1, 225, 0, "multimeter", 140, 251},
+    {"二极管", 0, 0, 0, 0, "diode-red", 100, 158},
+    {"二极管", 1, 0, 1, 0, "diode-yellow-lit", 100, 158},
+    {"二极管", 1, 1, 2, 0, "diode-blue-lit-reversed", 100, 158},
+    {"接线柱", 0, 0, 0, 0, "binding-post", 99, 44},
+    {"电阻测试", 15, 338, 1, 0, "test-bench", 578, 48},
+    {"电热烧瓶", 0, 0, 0, 0, "flask", 120, 416},
+    {"电热烧瓶", 1, 1, 0, 0, "flask-heating", 120, 416},
+};
+} // namespace
+
+using RenderArea = RenderFixture;
+
+TEST_F(RenderArea, DrawsEveryKindInEveryStateAtItsBox) {
+    for (const auto& s : kStates) {
+        g_components.clear();
+        ComponentRecord c = part(s.kind, "X1", 40, 60);
+        c.state1 = s.state1;
+        c.state2 = s.state2;
+        c.d1 = s.d1;
+        c.pictureNumber = s.pictureNumber;
+        g_components.append(c);
+        g_multimeterIndex = c.kind == "多用表" ? 1 : 0;
+        ComponentPicture look = componentPicture(c);
+        EXPECT_EQ(look.name, s.picture) << s.kind << " " << s.state1;
+        table.pictureSizes[look.picture.table + "/" + std::to_string(look.picture.number)] = {look.width, look.height};
+        renderArea(0);
+        auto pictures = table.callsOf("picture");
+        ASSERT_FALSE(pictures.empty()) << s.picture;
+        EXPECT_EQ(pictures[0].args, (std::vector<int>{look.picture.number, 40, 60, s.width, s.height})) << s.picture;
+        EXPECT_EQ(pictures[0].text, look.picture.table);
+        table.pictureSizes.clear();
+    }
+}
+
+TEST_F(RenderArea, AMissingPictureShowsAFrameWithItsName) {
+    g_components.append(part("开关", "开关1", 10, 20));
+    renderArea(0);
+    EXPECT_TRUE(table.callsOf("picture").empty());
+    EXPECT_EQ(withText(table, "text", "switch-open").size(), 1u);
+    auto frames = table.callsOf("rectangle");
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0].args, (std::vector<int>{10, 20, 162, 99}));
+}
+
+TEST_F(RenderArea, UnknownKindsAndVariantsDrawNothing) {
+    ComponentRecord supply = part("电源", "电源1");
+    supply.state1 = 8;
+    supply.label.clear();
+    g_components.append(supply);
+    ComponentRecord odd = part("饮水机", "饮水机1");
+    odd.label.clear();
+    g_components.append(odd);
+    renderArea(0);
+    EXPECT_EQ(table.calls.size(), 1u) << table.dump(); // the clear
+}
+
+TEST_F(RenderArea, FireOnlyWhenShortedAndEnabled) {
+    g_components.append(part("电源", "电源1"));
+    struct Case {
+        int shorted, enabled;
+        bool fire;
+    };
+    for (Case c : {Case{0, 1, false}, Case{1, 0, false}, Case{1, 1, true}}) {
+        g_shortCircuit = c.shorted;
+        g_showShortFire = c.enabled;
+        renderArea(0);
+        EXPECT_EQ(withText(table, "text", "fire").size(), c.fire ? 1u : 0u) << c.shorted << c.enabled;
+    }
+}
+
+TEST_F(RenderArea, HintOnlyWithReadingsAndWhileSomeWireExists) {
+    g_circuitStatus = "提示：电路畅通。";
+    ComponentRecord ammeter = part("流表双", "理想电流表1");
+    ammeter.label = "A1";
+    ammeter.current = 0.6;
+    g_components.append(ammeter);
+    renderArea(1);
+    EXPECT_TRUE(hints.empty()); // no wire: the hint box keeps its text
+
+    g_wires.append(wire("电源1∧", "理想电流表1∧"));
+    renderArea(0);
+    EXPECT_TRUE(hints.empty());
+    renderArea(1);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0], "提示：电路畅通。  A1示数：0.6A");
+    EXPECT_EQ(g_lastHint, hints[0]);
+
+    g_hideCircuitHints = 1;
+    renderArea(1);
+    EXPECT_EQ(hints.back(), "已隐藏电路提示，双击提示栏恢复显示。");
+    EXPECT_EQ(g_lastHint, hints[0]); // kept whole for when hints are shown again
+}
+
+TEST_F(RenderArea, MeterNeedlesFollowTheirReadings) {
+    ComponentRecord v = part("压表双", "理想电压表1", 0, 0);
+    v.d1 = 230.8;
+    v.d4 = 15;
+    v.voltage = 7.5;
+    g_components.append(v);
+    renderArea(0);
+    auto lines = table.callsOf("line");
+    ASSERT_EQ(lines.size(), 1u);
+    NeedleLook needle = tableNeedle(v);
+    // Half scale points straight up.
+    EXPECT_EQ(lines[0].args, (std::vector<int>{needle.pivot.x, needle.pivot.y, needle.pivot.x, needle.pivot.y - needle.length}));
+}
+
+TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
+    ComponentRecord m = part("多用表", "多用表1", 0, 0);
+    m.label = "MM1";
+    m.state1 = 15; // 10 V
+    m.d1 = 225;
+    m.d2 = 90;
+    m.voltage = 10;
+    m.redProbe = {200, 300};
+    m.blackProbe = {100, 300};
+    g_components.append(m);
+    g_multimeterIndex = 1;
+    ComponentRecord g = part("流计单", "理想电流计1");
+    g.d1 = 230.8;
+    g.d3 = 0.003;
+    g_components.append(g);
+    g_dialWindow2Open = 1;
+    g_dialWindow2Meter = "理想电流计1";
+    g_multimeterWindowOpen = 1;
+
+    renderArea(0);
+    EXPECT_NEAR(g_components.at(1).d5, 315 * kDegToRad, 1e-12);
+    EXPECT_TRUE(dial[0].calls.empty());
+    EXPECT_FALSE(dial[1].calls.empty()); // every redraw redraws the open dials
+    EXPECT_TRUE(meterWindow.calls.empty()); // the multimeter window only with readings
+
+    renderArea(1);
+    EXPECT_EQ(caption, "MM1设置面板");
+    auto needle = meterWindow.callsOf("line");
+    ASSERT_EQ(needle.size(), 1u);
+    double a = 315 * kDegToRad;
+    EXPECT_EQ(needle[0].args, (std::vector<int>{static_cast<int>(std::lround(209 - 38 / std::tan(a))), 218,
+                                                209 + static_cast<int>(std::lround(200 * std::cos(a))),
+                                                256 + static_cast<int>(std::lround(200 * std::sin(a)))}));
+    auto pen = meterWindow.callsOf("pen").back();
+    EXPECT_EQ(pen.args[0], 255);
+    EXPECT_EQ(pen.args[1], 1);
+}
+
+TEST_F(RenderArea, MultimeterWindowPicturesAtTheirPlaces) {
+    ComponentRecord m = part("多用表", "多用表1", 0, 0);
+    m.d1 = 225;
+    g_components.append(m);
+    g_multimeterIndex = 1;
+    g_multimeterWindowSelector = 12;
+    g_multimeterWindowScrewFrame = 7;
+    meterWindow.pictureSizes = {{"multimeterFace/1", {420, 612}},
+                                {"multimeterScrew/7", {50, 50}},
+                                {"multimeterSelector/12", {186, 186}}};
+    g_multimeterWindowOpen = 1;
+    renderArea(1);
+    auto pictures = meterWindow.callsOf("picture");
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].args, (std::vector<int>{1, 0, 0, 420, 612}));
+    EXPECT_EQ(pictures[1].args, (std::vector<int>{7, 182, 262, 50, 50}));
+    EXPECT_EQ(pictures[2].args, (std::vector<int>{12, 117, 384, 186, 186}));
+}
+
+TEST_F(RenderArea, DialShowsScrewAndScrewdriverOnlyWithManualZeroing) {
+    ComponentRecord a = part("流表双", "理想电流表1");
+    a.state2 = 4;
+    a.d1 = 230.8;
+    a.d3 = 3;
+    g_components.append(a);
+    g_dialWindow1Open = 1;
+    g_dialWindow1Meter = "理想电流表1";
+    g_dialWindow1Hover = 2;
+    renderArea(0);
+    EXPECT_TRUE(withText(dial[0], "text", "dial-screw").empty());
+    EXPECT_TRUE(withText(dial[0], "text", "screwdriver").empty());
+    g_manualZeroing = 1;
+    renderArea(0);
+    EXPECT_EQ(withText(dial[0], "text", "dial-screw").size(), 1u);
+    EXPECT_EQ(withText(dial[0], "text", "screwdriver").size(), 1u);
+    g_dialWindow1Hover = 0;
+    renderArea(0);
+    EXPECT_TRUE(withText(dial[0], "text", "screwdriver").empty());
+}
+
+TEST_F(RenderArea, WiresProbesAnnotationsAndArrowsInTheirStyle) {
+    g_wireThickness = 3;
+    WireRecord w = wire("电阻1∧", "", {{10, 10}, {50, 10}, {50, 60}});
+    w.colour = 0x00FF00;
+    g_wires.append(w);
+    g_wires.append(wire("多用表1∧", "电阻1∨", {})); // a probe lead has no points of its own
+    AnnotationRecord note;
+    note.x = 300;
+    note.y = 40;
+    note.lineHeight = 20;
+    note.colour = 255;
+    note.text = "串联\r\n电路";
+    g_annotations.append(note);
+    ArrowRecord arrow;
+    arrow.tailX = 5;
+    arrow.tailY = 5;
+    arrow.dx = 40;
+    g_arrows.append(arrow);
+    renderArea(0);
+    auto polylines = table.callsOf("polyline");
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_EQ(polylines[0].args, (std::vector<int>{10, 10, 50, 10, 50, 60}));
+    EXPECT_EQ(withText(table, "text", "串联")[0].args, (std::vector<int>{300, 40}));
+    EXPECT_EQ(withText(table, "text", "电路")[0].args, (std::vector<int>{300, 60}));
+    EXPECT_EQ(table.callsOf("polygon").size(), 1u); // the arrow head
+
+    std::string dump = table.dump();
+    EXPECT_NE(dump.find("pen 65280 3 0\npolyline"), std::string::npos);
+}
+
+TEST_F(RenderArea, WireAndArrowInProgress) {
+    g_drawingWire = 1;
+    g_currentColour = 0xFF0000;
+    g_wireInProgressPoints = {{1, 2}, {3, 4}};
+    g_drawingArrow = 1;
+    g_pressX = 100;
+    g_pressY = 100;
+    g_arrowEndX = 160;
+    g_arrowEndY = 100;
+    renderArea(0);
+    std::string dump = table.dump();
+    EXPECT_NE(dump.find("pen 16711680 2 0\npolyline 1 2 3 4"), std::string::npos) << dump;
+    ASSERT_EQ(table.callsOf("polygon").size(), 1u);
+    EXPECT_EQ(table.callsOf("polygon")[0].args[0], 160);
+}
