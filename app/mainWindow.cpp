@@ -1,0 +1,145 @@
+#include "app/mainWindow.h"
+
+#include "app/annotationEditor.h"
+#include "app/componentBox.h"
+#include "app/hintBox.h"
+#include "app/menuCommands.h"
+#include "app/menus.h"
+#include "app/settingsPanel.h"
+#include "app/shellCommands.h"
+#include "app/tableCanvas.h"
+#include "app/toolBox.h"
+#include "app/windowFrames.h"
+#include "app/windowHooks.h"
+#include "area/render/renderArea.h"
+#include "area/render/renderTargets.h"
+#include "model/globals.h"
+#include "platform/qt/qtCanvas.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+MainWindow* g_mainWindow = nullptr;
+constexpr int kDesignedWidth = 850;
+constexpr int kDesignedClientWidth = 842;
+constexpr int kDesignedClientHeight = 621;
+} // namespace
+
+MainWindow* mainWindow() { return g_mainWindow; }
+
+MainWindow::MainWindow() : menu_(new MenuActions) {
+    g_mainWindow = this;
+    setObjectName(QStringLiteral("实物主窗口"));
+    // Never smaller than the designed 850 x 650 window.
+    setMinimumSize(designedClientWidth(kDesignedWidth), designedClientHeight(650));
+    menuBar_ = buildMenuBar(this, *menu_);
+    toolbar_ = buildExperimentToolbar(this);
+    buildCentre();
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("电机时钟"));
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [] {
+        if (canvasHooks().timerTick) canvasHooks().timerTick();
+    });
+
+    setTableTarget({[this](const std::function<void(Canvas&)>& draw) { canvas_->drawAndPresent(draw); }, {}});
+    setHintSink([this](const std::string& text) { hint_->showText(text); });
+    setMouseTracking(true);
+    for (QWidget* w : {static_cast<QWidget*>(menuBar_), static_cast<QWidget*>(toolbar_),
+                       static_cast<QWidget*>(tools_), static_cast<QWidget*>(box_), static_cast<QWidget*>(settings_),
+                       static_cast<QWidget*>(hint_)})
+        watchForGestureAbort(w);
+}
+
+MainWindow::~MainWindow() {
+    setTableTarget({});
+    setHintSink({});
+    if (g_mainWindow == this) g_mainWindow = nullptr;
+    delete menu_;
+}
+
+void MainWindow::buildCentre() {
+    auto* centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("实物主面板"));
+    centre->setMouseTracking(true);
+    auto* outer = new QVBoxLayout(centre);
+    outer->setContentsMargins(4, 2, 4, 4);
+    outer->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+
+    auto* left = new QWidget(centre);
+    left->setFixedWidth(116);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(6);
+    tools_ = new ToolBox(left);
+    box_ = new ComponentBox(left);
+    leftLayout->addWidget(tools_);
+    leftLayout->addWidget(box_, 1);
+
+    canvas_ = new TableCanvas(centre);
+    focusSink_ = new QLineEdit(centre);
+    focusSink_->setObjectName(QStringLiteral("焦点编辑框"));
+    focusSink_->setFixedSize(1, 1);
+    focusSink_->move(-10, -10);
+    settings_ = new SettingsPanel(centre, focusSink_);
+    row->addWidget(left);
+    row->addWidget(canvas_, 1);
+    row->addWidget(settings_);
+    hint_ = new HintBox(centre);
+    outer->addLayout(row, 1);
+    outer->addWidget(hint_);
+    setCentralWidget(centre);
+
+    annotations_ = new AnnotationEditor(canvas_);
+    annotations_->onRightPress = [] { switchToSelectTool(); };
+    canvas_->beforeLeftPress = [] { commitExperimentAnnotation(); };
+    canvas_->annotationPress = [](int x, int y) { openExperimentAnnotation(x, y); };
+    connect(canvas_, &TableCanvas::resized, this, [] { renderArea(0); });
+
+    tools_->onChoose = [](const std::string& tool) { setExperimentTool(tool); };
+    box_->onChoose = [](const std::string& entry) { setExperimentTool(entry); };
+    box_->onControlCreated = [this](QWidget* w) { watchForGestureAbort(w); };
+    hint_->onPress = [] { commitExperimentAnnotation(); };
+    hint_->onDoubleClick = [] { onHintBoxDoubleClick(); };
+    settings_->onColourPicked = [](int colour) { pickExperimentColour(colour); };
+    settings_->onAnnotationFontChanged = [this](const FontRecord& font) { annotations_->setFont(font); };
+}
+
+void MainWindow::watchForGestureAbort(QWidget* widget) {
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+        child->setMouseTracking(true);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Moving the pointer onto a control around the canvas ends whatever gesture the canvas had.
+    if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && canvasHooks().abortGesture)
+        canvasHooks().abortGesture();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (canvasHooks().abortGesture) canvasHooks().abortGesture();
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void MainWindow::recordFrameCorrections() {
+    // Qt sizes a window by its client area: ask for the designed client size and see what the
+    // platform gives.
+    resize(kDesignedClientWidth, kDesignedClientHeight);
+    QSize client = size();
+    g_frameDeltaW = kDesignedClientWidth - client.width();
+    g_frameDeltaH = kDesignedClientHeight - client.height();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main window "Varistell V5.5": the emulated menu bar, the experiment toolbar "实物工具条",
+// the tool box, the component box, the canvas "显示画板" with its back buffer "后台画板", the
+// settings tab control, the hint box "实物提示超级编辑框", the hidden focus sink "焦点编辑框" and
+// the animation timer "电机时钟".
+#include <QMainWindow>
+
+#include <string>
+
+class AnnotationEditor;
+class ComponentBox;
+class HintBox;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QToolBar;
+class SettingsPanel;
+class TableCanvas;
+class ToolBox;
+struct MenuActions;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // The start-up steps that follow the window's creation, in their order; a path given on the
+    // command line is opened once the window is up.
+    void start(const std::string& commandLinePath = {});
+
+    TableCanvas* canvas() const { return canvas_; }
+    HintBox* hintBox() const { return hint_; }
+    SettingsPanel* settingsPanel() const { return settings_; }
+    ComponentBox* componentBox() const { return box_; }
+    ToolBox* toolBox() const { return tools_; }
+    AnnotationEditor* annotationEditor() const { return annotations_; }
+    QTimer* motorTimer() const { return timer_; }
+    MenuActions& menuActions() const { return *menu_; }
+
+    // Checks the tool and component buttons, the menu marks and the colour strip after a change.
+    void showToolChecks();
+    void showDisplaySettingChecks();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildCentre();
+    void watchForGestureAbort(QWidget* widget);
+    void recordFrameCorrections();
+
+    QToolBar* menuBar_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    TableCanvas* canvas_ = nullptr;
+    HintBox* hint_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
+    ComponentBox* box_ = nullptr;
+    ToolBox* tools_ = nullptr;
+    QLineEdit* focusSink_ = nullptr;
+    AnnotationEditor* annotations_ = nullptr;
+    QTimer* timer_ = nullptr;
+    MenuActions* menu_ = nullptr;
+};
+
+// The main window while it exists, else null.
+MainWindow* mainWindow();

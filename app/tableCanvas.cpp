@@ -1,0 +1,74 @@
+#include "app/tableCanvas.h"
+
+#include "app/windowHooks.h"
+#include "model/globals.h"
+#include "platform/qt/qtCanvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("后台画板"));
+    hide();
+}
+
+TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent), back_(new BackCanvas(this)) {
+    setObjectName(QStringLiteral("显示画板"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 200);
+}
+
+void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
+    QSize want = size().expandedTo(QSize(1, 1));
+    if (back_->image.size() != want) back_->image = QImage(want, QImage::Format_RGB32);
+    back_->resize(want);
+    {
+        QtCanvas canvas(back_->image);
+        canvas.painter().setRenderHint(QPainter::Antialiasing);
+        canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
+        draw(canvas);
+    }
+    front_ = back_->image.copy();
+    update();
+}
+
+void TableCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (front_.isNull()) p.fillRect(rect(), Qt::white);
+    else p.drawImage(0, 0, front_);
+}
+
+void TableCanvas::resizeEvent(QResizeEvent*) { emit resized(); }
+
+namespace {
+void callHook(const std::function<void(int, int)>& hook, QMouseEvent* e) {
+    if (hook) hook(e->position().toPoint().x(), e->position().toPoint().y());
+}
+} // namespace
+
+void TableCanvas::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        if (beforeLeftPress) beforeLeftPress();
+        if (g_currentTool == "注释") {
+            if (annotationPress) annotationPress(e->position().toPoint().x(), e->position().toPoint().y());
+            return;
+        }
+        callHook(canvasHooks().leftPress, e);
+    } else if (e->button() == Qt::RightButton) {
+        callHook(canvasHooks().rightPress, e);
+    }
+}
+
+void TableCanvas::mouseMoveEvent(QMouseEvent* e) { callHook(canvasHooks().move, e); }
+
+void TableCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) callHook(canvasHooks().leftRelease, e);
+    else if (e->button() == Qt::RightButton) callHook(canvasHooks().rightRelease, e);
+}
+
+void TableCanvas::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) callHook(canvasHooks().doubleClick, e);
+    else mousePressEvent(e);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What choosing a tool shows: the settings page, the canvas's pointer and the hint.
+#include <string>
+#include <string_view>
+
+enum class ToolCursor { Hand, Arrow, Cross, TextBeam, Eraser, Brush };
+
+struct ToolLook {
+    int page = 0;       // page of the settings tab control
+    ToolCursor cursor = ToolCursor::Arrow;
+    std::string hint;   // empty: the hint box keeps its text
+};
+
+// The tool texts: "" select, "导线", "删除元件及导线", "染色", "注释", "箭头", or a kind.
+ToolLook toolLook(std::string_view tool);
+
+// The hint of the idle program, shown at start.
+std::string_view usageHint();
+// The hint over a colour bar, by tool.
+std::string_view colourBarHint(std::string_view tool);
