@@ -45,8 +45,8 @@ QIcon boxEntryIcon(const std::string& entry) {
     } else {
         ComponentRecord record;
         initComponentRecord(entry, {}, kFactoryTableMode, 1, 0, 0, record);
-        ComponentPicture look = componentPicture(record);
-        const QImage& picture = transparentPictureFromTable(look.picture.table, look.picture.number);
+        auto look = componentLook(record);
+        const QImage& picture = look ? transparentPictureFromTable(look->picture.table, look->picture.number) : QImage();
         if (!picture.isNull()) {
             QPainter p(&icon);
             p.setRenderHint(QPainter::SmoothPixmapTransform);

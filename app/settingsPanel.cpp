@@ -46,9 +46,11 @@ QLabel* titleLabel(const char* name, const char* text, QWidget* parent) {
 
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36};
 
-} // namespace
 
-int arrowShaftLimit(int blade) { return std::max(1, blade / 2 - 3); }
+// The thickest shaft a blade allows, never below 1.
+int shaftLimit(int blade) { return std::max(1, blade / 2 - 3); }
+
+} // namespace
 
 ArrowPreview::ArrowPreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("实物箭头画板"));
@@ -204,7 +206,7 @@ QWidget* SettingsPanel::buildArrowPage() {
         if (showingArrow_) return;
         g_arrowType = arrowType_->currentIndex();
         g_arrowBlade = blade_->value();
-        int limit = arrowShaftLimit(g_arrowBlade);
+        int limit = shaftLimit(g_arrowBlade);
         shaft_->setMaximum(limit);
         g_arrowShaft = std::min(shaft_->value(), limit);
         preview_->update();
@@ -259,7 +261,7 @@ void SettingsPanel::showArrowSettings() {
     showingArrow_ = true;
     arrowType_->setCurrentIndex(g_arrowType == 1 ? 1 : 0);
     blade_->setValue(g_arrowBlade);
-    shaft_->setRange(1, arrowShaftLimit(g_arrowBlade));
+    shaft_->setRange(1, shaftLimit(g_arrowBlade));
     shaft_->setValue(g_arrowShaft);
     showingArrow_ = false;
     preview_->update();

@@ -73,6 +73,3 @@ private:
     ArrowPreview* preview_ = nullptr;
     bool showingArrow_ = false;
 };
-
-// The shaft width limit of a blade length: floor(blade / 2) - 3, at least 1.
-int arrowShaftLimit(int blade);

@@ -21,9 +21,7 @@ const ComponentRecord* multimeter() {
     return g_components.valid(g_multimeterIndex) ? &g_components.at(g_multimeterIndex) : nullptr;
 }
 
-void drawOverlay(Canvas& canvas, const OverlayPicture& o) {
-    drawPictureOrFrame(canvas, o.picture, o.name, o.x, o.y, o.width, o.height);
-}
+void drawOverlay(Canvas& canvas, const PlacedPicture& p) { drawPictureOrFrame(canvas, p); }
 
 } // namespace
 
@@ -33,11 +31,10 @@ void drawEnlargedDialOn(Canvas& canvas, int slot) {
     if (!meter) return;
     drawOverlay(canvas, dialFace(*meter));
     if (g_manualZeroing == 1) drawOverlay(canvas, dialScrew(meter->state2));
-    NeedleLook needle = dialNeedle();
-    double a = meterNeedleAngleDeg(*meter) * kDegToRad;
-    canvas.setPen(needle.colour, 2);
-    canvas.line(needle.pivot.x, needle.pivot.y, needle.pivot.x + static_cast<int>(std::lround(needle.length * std::cos(a))),
-                needle.pivot.y + static_cast<int>(std::lround(needle.length * std::sin(a))));
+    if (auto needle = dialNeedle(meterNeedleAngleDeg(*meter))) {
+        canvas.setPen(0x101010, 2);
+        canvas.line(needle->from.x, needle->from.y, needle->to.x, needle->to.y);
+    }
     int hover = slot == 1 ? g_dialWindow1Hover : g_dialWindow2Hover;
     if (g_manualZeroing == 1 && (hover == 1 || hover == 2)) drawOverlay(canvas, screwdriver(hover));
 }

@@ -1,38 +1,50 @@
 #include "area/render/instrumentLook.h"
 
-#include <algorithm>
+#include "area/geometry/componentGeometry.h"
+#include "resources/pictureCatalog.h"
 
 namespace {
 int frameOrFirst(int frame, int count) { return frame >= 1 && frame <= count ? frame : 1; }
+PictureRef ref(std::string_view table, int number) { return {std::string(table), number}; }
 } // namespace
 
-OverlayPicture dialFace(const ComponentRecord& meter) {
-    int number = meter.kind == "流计单" ? 1 : meter.kind == "压表双" || meter.kind == "压表单" ? 3 : 2;
-    static const char* names[] = {"dial-galvanometer", "dial-ammeter", "dial-voltmeter"};
-    return {names[number - 1], {"dial", number}, 0, 0, kDialCanvasWidth, 310};
+PlacedPicture dialFace(const ComponentRecord& meter) {
+    int number = meter.kind == "流计单"                            ? pic::kGalvanometerDial
+                 : meter.kind == "压表双" || meter.kind == "压表单" ? pic::kVoltmeterDial
+                                                                     : pic::kAmmeterDial;
+    return {ref(kDialFaceTable, number), 0, 0, kDialFaceWidth, kDialFaceHeight};
 }
 
-NeedleLook dialNeedle() { return {{220, 228}, 185, 0x000000}; }
-
-OverlayPicture dialScrew(int frame) {
-    int f = frameOrFirst(frame, 10);
-    return {"dial-screw", {"dialScrew", f}, kDialScrewCentre.x - 24, kDialScrewCentre.y - 24, 48, 48};
+std::optional<Segment> dialNeedle(double angleDeg) {
+    Point from, to;
+    if (!visibleNeedle(kDialNeedle, angleDeg, from, to)) return std::nullopt;
+    return Segment{from, to};
 }
 
-OverlayPicture screwdriver(int hover) {
-    int dx = hover == 1 ? -34 : 2;
-    return {"screwdriver", {"screwdriver", hover == 1 ? 1 : 2}, kDialScrewCentre.x + dx, kDialScrewCentre.y - 60, 32,
-            90};
+PlacedPicture dialScrew(int frame) {
+    const int half = kDialScrewFrameSize / 2;
+    return {ref(kDialScrewTable, frameOrFirst(frame, 10)), kDialScrewCentre.x - half, kDialScrewCentre.y - half,
+            kDialScrewFrameSize, kDialScrewFrameSize};
 }
 
-OverlayPicture multimeterFace() {
-    return {"multimeter-face", {"multimeterFace", 1}, 0, 0, kMultimeterCanvasWidth, kMultimeterCanvasHeight};
+PlacedPicture screwdriver(int hover) {
+    const bool left = hover == 1;
+    Point target = left ? kDialScrewLeftHalf : kDialScrewRightHalf;
+    Point tip = left ? kScrewdriverLeftTip : kScrewdriverRightTip;
+    return {ref(kScrewdriverTable, left ? pic::kScrewdriverLeft : pic::kScrewdriverRight), target.x - tip.x,
+            target.y - tip.y, kScrewdriverWidth, kScrewdriverHeight};
 }
 
-OverlayPicture multimeterScrew(int frame) {
-    return {"multimeter-screw", {"multimeterScrew", frameOrFirst(frame, 10)}, 182, 262, 50, 50};
+PlacedPicture multimeterFace() {
+    return {ref(kMultimeterFaceTable, 1), 0, 0, kMultimeterFaceWidth, kMultimeterFaceHeight};
 }
 
-OverlayPicture multimeterSelector(int position) {
-    return {"multimeter-selector", {"multimeterSelector", frameOrFirst(position, 20)}, 117, 384, 186, 186};
+PlacedPicture multimeterScrew(int frame) {
+    return {ref(kMultimeterScrewTable, frameOrFirst(frame, 10)), 182, 262, kMultimeterScrewPictureSize,
+            kMultimeterScrewPictureSize};
+}
+
+PlacedPicture multimeterSelector(int position) {
+    return {ref(kMultimeterSelectorTable, frameOrFirst(position, 20)), 117, 384, kMultimeterSelectorPictureSize,
+            kMultimeterSelectorPictureSize};
 }

@@ -7,10 +7,12 @@
 // scale, symmetric about straight up. The multimeter's needle rests at its mechanical zero
 // (nominally 225) and sweeps 90 degrees. Past either end the needle stops a little beyond the
 // scale, as a real needle hits its stop.
+#include "area/geometry/componentGeometry.h"
 #include "model/records.h"
 
-inline constexpr double kMeterSweepDeg = 78.4;
-inline constexpr double kMultimeterSweepDeg = 90.0;
+// The sweeps are the printed scales' (the geometry table's).
+inline constexpr double kMeterSweepDeg = kMeterScaleSweepDeg;
+inline constexpr double kMultimeterSweepDeg = kMultimeterScaleSweepDeg;
 inline constexpr double kNeedleLowStop = -0.05; // fraction of full scale
 inline constexpr double kNeedleHighStop = 1.08;
 

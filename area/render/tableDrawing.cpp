@@ -35,12 +35,9 @@ std::vector<Point> cablePoints(Point from, Point to) {
 void drawProbes(Canvas& canvas, const ComponentRecord& m) {
     for (int which : {2, 1}) {
         ProbeLook p = probeLook(m, which);
-        canvas.setPen(p.colour, 2);
-        canvas.polyline(cablePoints(p.socket, p.handle.to));
-        canvas.setPen(0x909090, 3);
-        canvas.line(p.tip.from.x, p.tip.from.y, p.tip.to.x, p.tip.to.y);
-        canvas.setPen(p.colour, 9);
-        canvas.line(p.handle.from.x, p.handle.from.y, p.handle.to.x, p.handle.to.y);
+        canvas.setPen(p.leadColour, 3);
+        canvas.polyline(cablePoints(p.socket, p.cableEnd));
+        drawPictureOrFrame(canvas, p.picture);
     }
 }
 

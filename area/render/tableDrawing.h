@@ -1,5 +1,6 @@
 #pragma once
 // Drawing of the experiment table on a canvas, from the model's globals.
+#include "area/render/tableLook.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 
@@ -13,7 +14,6 @@ void drawExperimentTable(Canvas& canvas);
 // One component with everything drawn on it (not its label).
 void drawComponent(Canvas& canvas, const ComponentRecord& c);
 
-// A picture, or when its table does not hold it a plain frame with its name, so a missing
-// picture shows as a gap anyone can spot rather than as nothing.
-void drawPictureOrFrame(Canvas& canvas, const PictureRef& picture, const std::string& name, int x, int y, int w,
-                        int h);
+// A picture, or when its table does not hold it a plain frame with the table and number, so a
+// missing picture shows as a gap anyone can spot rather than as nothing.
+void drawPictureOrFrame(Canvas& canvas, const PlacedPicture& placed);

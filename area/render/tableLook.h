@@ -1,75 +1,71 @@
 #pragma once
-// How each kind of component looks on the experiment table, as the renderer needs it: which
-// picture shows the record's state, its size, where the label, the needle, the slider, the clips,
-// the probes and the callouts go.
+// How each kind of component looks on the experiment table, as the renderer draws it: the
+// picture of the record's state and the pictures and marks drawn over it, all placed in canvas
+// pixels from the shared geometry table.
 #include "model/records.h"
 #include "platform/canvas.h"
 
-#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
-// The picture of the record's kind and state, and the box it is drawn into (the hit box).
-struct ComponentPicture {
-    std::string name; // what it shows, e.g. "lamp-bright"
-    PictureRef picture;
-    int width = 0;
-    int height = 0;
-};
-ComponentPicture componentPicture(const ComponentRecord& c);
-
-// Top-left of the component's label on the table.
-Point labelPosition(const ComponentRecord& c);
-
-// The needle of a pointer meter or of the multimeter on the table.
-struct NeedleLook {
-    Point pivot;
-    int length = 0;
-    int colour = 0;
-};
-NeedleLook tableNeedle(const ComponentRecord& c);
-
-// The rheostat's slider: its picture's top-left for the record's position (0..100 %).
-struct OverlayPicture {
-    std::string name;
+// A picture of a table placed on the canvas.
+struct PlacedPicture {
     PictureRef picture;
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
 };
-OverlayPicture rheostatSlider(const ComponentRecord& c);
-// The rheostat's four terminal letters and their places (A and B at the coil's ends, C and D at
-// the ends of the slider bar).
-struct TerminalLetter {
-    const char* letter;
-    Point at;
-};
-std::array<TerminalLetter, 4> rheostatLetters(const ComponentRecord& c);
 
-// The test bench's two clips at their x (state1 and state2, from the bench's left edge) and the
-// colour of its metal wire.
-OverlayPicture benchClip(const ComponentRecord& c, int which);
-int benchWireColour(int metal);
+// The record's main picture at its hit box; nothing for an unknown kind or supply variant.
+std::optional<PlacedPicture> componentLook(const ComponentRecord& c);
+
+// Top-left of the component's label on the canvas.
+Point labelPosition(const ComponentRecord& c);
+
 struct Segment {
     Point from;
     Point to;
 };
-Segment benchWire(const ComponentRecord& c);
 
-// The heating flask's thermometer callout and the column of its thermometer for a temperature
-// (held to the scale of 0..80 degrees).
-OverlayPicture flaskCallout(const ComponentRecord& c);
-Segment thermometerColumn(const ComponentRecord& c, double temperature);
+// The visible part of a pointer meter's or the multimeter's needle on the table at an angle
+// (degrees); nothing when the tip is under the dial's cover.
+std::optional<Segment> tableNeedle(const ComponentRecord& c, double angleDeg);
+
+// The pointer on the multimeter's selector knob, for its position.
+Segment selectorPointer(const ComponentRecord& multimeter);
+
+// The rheostat's slider at its position, and its four terminal letters.
+PlacedPicture rheostatSlider(const ComponentRecord& c);
+struct TerminalLetter {
+    std::string letter;
+    Point at;
+};
+std::vector<TerminalLetter> rheostatLetters(const ComponentRecord& c);
+
+// The test bench's clips (1 the ∧ clip, 2 the ∨ clip) at their x.
+PlacedPicture benchClip(const ComponentRecord& c, int which);
+
+// The heating flask's thermometer column (on the flask itself) and, while shown, its callout
+// and the callout's column; temperatures are held to the 0..80 degree scale.
+struct Column {
+    Segment line;
+    int width = 0;
+};
+Column flaskColumn(const ComponentRecord& c);
+PlacedPicture flaskCallout(const ComponentRecord& c);
+Column calloutColumn(const ComponentRecord& c);
 
 // The fire over a shorted supply.
-OverlayPicture supplyFire(const ComponentRecord& supply);
+PlacedPicture supplyFire(const ComponentRecord& supply);
 
-// A multimeter probe: its metal tip and its handle (a 45 degree band from 12 to 80 pixels beyond
-// the tip), and the socket on the meter its cable comes from. which: 1 red, 2 black.
+// A multimeter probe (1 red, 2 black): its picture with the tip on the record's tip point, the
+// socket its lead leaves the meter from, and where the lead joins the probe.
 struct ProbeLook {
-    Segment tip;
-    Segment handle;
+    PlacedPicture picture;
     Point socket;
-    int colour = 0;
+    Point cableEnd;
+    int leadColour = 0;
 };
 ProbeLook probeLook(const ComponentRecord& multimeter, int which);

@@ -1,8 +1,10 @@
 #include "area/render/renderArea.h"
 #include "area/render/tableLook.h"
+#include "resources/pictureCatalog.h"
 #include "renderFixture.h"
 #include "text/numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,60 +14,74 @@ struct StateCase {
     int state2;
     double d1;
     int pictureNumber;
-    const char* picture;
+    int picture; // number in the component table
     int width, height;
 };
 
 // Every kind in every state it shows: which picture, at the hit-box size.
 const StateCase kStates[] = {
-    {"电源", 0, 0, 6, 0, "battery-high-energy", 75, 110},
-    {"电源", 0, 1, 6, 0, "battery-high-energy-reversed", 75, 110},
-    {"电源", 3, 0, 4.5, 0, "dry-cells-3", 216, 34},
-    {"电源", 4, 1, 6, 0, "dry-cells-4-reversed", 288, 34},
-    {"电源", 5, 0, 2, 0, "storage-cells-1", 150, 200},
-    {"电源", 6, 0, 4, 0, "storage-cells-2", 171, 200},
-    {"电源", 7, 0, 6, 0, "storage-cells-3", 200, 200},
-    {"开关", 0, 0, 0, 0, "switch-open", 153, 80},
-    {"开关", 1, 0, 0, 0, "switch-closed", 153, 80},
-    {"双掷", 0, 0, 0, 0, "double-throw-0", 206, 80},
-    {"双掷", 1, 0, 0, 0, "double-throw-1", 206, 80},
-    {"双掷", 2, 0, 0, 0, "double-throw-2", 206, 80},
-    {"双掷", 3, 0, 0, 0, "double-throw-3", 206, 80},
-    {"电灯", 0, 0, 0, 0, "lamp-dark", 153, 113},
-    {"电灯", 1, 0, 0, 0, "lamp-red", 153, 113},
-    {"电灯", 2, 0, 0, 0, "lamp-low", 153, 113},
-    {"电灯", 3, 0, 0, 0, "lamp-bright", 153, 113},
-    {"电灯", 4, 0, 0, 0, "lamp-dazzling", 153, 113},
-    {"电灯", 5, 0, 0, 0, "lamp-burnt", 153, 113},
-    {"温变电灯", 3, 0, 0, 0, "temperature-lamp-bright", 153, 113},
-    {"温变电灯", 5, 0, 0, 0, "temperature-lamp-burnt", 153, 113},
-    {"电铃", 0, 0, 0, 0, "bell-still", 154, 121},
-    {"电铃", 1, 0, 0, 0, "bell-ringing", 154, 121},
-    {"电阻", 0, 0, 0, 0, "resistor", 150, 45},
-    {"电阻", 1, 0, 0, 0, "resistor-broken", 150, 45},
-    {"电阻箱", 0, 0, 0, 0, "resistance-box", 175, 112},
-    {"变阻器", 50, 0, 0, 0, "rheostat", 210, 74},
-    {"电动机", 0, 1, 0, 14, "motor-frame-14", 165, 118},
-    {"电动机", 1, 2, 0, 17, "motor-frame-17", 165, 118},
-    {"流计单", 0, 1, 230.8, 0, "galvanometer", 149, 180},
-    {"流表单", 0, 1, 230.8, 0, "ammeter", 149, 180},
-    {"流表双", 1, 1, 230.8, 0, "ammeter-double", 149, 180},
-    {"压表单", 0, 1, 230.8, 0, "voltmeter", 149, 180},
-    {"压表双", 2, 1, 230.8, 0, "voltmeter-double", 149, 180},
-    {"多用表", 1, 1, 225, 0, "multimeter", 140, 251},
-    {"二极管", 0, 0, 0, 0, "diode-red", 100, 158},
-    {"二极管", 1, 0, 1, 0, "diode-yellow-lit", 100, 158},
-    {"二极管", 1, 1, 2, 0, "diode-blue-lit-reversed", 100, 158},
-    {"接线柱", 0, 0, 0, 0, "binding-post", 99, 44},
-    {"电阻测试", 15, 338, 1, 0, "test-bench", 578, 48},
-    {"电热烧瓶", 0, 0, 0, 0, "flask", 120, 416},
-    {"电热烧瓶", 1, 1, 0, 0, "flask-heating", 120, 416},
+    {"电源", 0, 0, 6, 0, pic::kBattery, 75, 110},
+    {"电源", 0, 1, 6, 0, pic::kBattery + 1, 75, 110},
+    {"电源", 1, 0, 1.5, 0, pic::kDryCells, 72, 34},
+    {"电源", 3, 0, 4.5, 0, pic::kDryCells + 4, 216, 34},
+    {"电源", 4, 1, 6, 0, pic::kDryCells + 7, 288, 34},
+    {"电源", 5, 0, 2, 0, pic::kStorageCells, 150, 200},
+    {"电源", 6, 1, 4, 0, pic::kStorageCells + 3, 171, 200},
+    {"电源", 7, 0, 6, 0, pic::kStorageCells + 4, 200, 200},
+    {"开关", 0, 0, 0, 0, pic::kSwitchOpen, 153, 80},
+    {"开关", 1, 0, 0, 0, pic::kSwitchClosed, 153, 80},
+    {"双掷", 0, 0, 0, 0, pic::kDoubleThrow, 206, 80},
+    {"双掷", 1, 0, 0, 0, pic::kDoubleThrow + 1, 206, 80},
+    {"双掷", 2, 0, 0, 0, pic::kDoubleThrow + 2, 206, 80},
+    {"双掷", 3, 0, 0, 0, pic::kDoubleThrow + 3, 206, 80},
+    {"电灯", 0, 0, 0, 0, pic::kLamp, 153, 113},
+    {"电灯", 1, 0, 0, 0, pic::kLamp + 1, 153, 113},
+    {"电灯", 2, 0, 0, 0, pic::kLamp + 2, 153, 113},
+    {"电灯", 3, 0, 0, 0, pic::kLamp + 3, 153, 113},
+    {"电灯", 4, 0, 0, 0, pic::kLamp + 4, 153, 113},
+    {"电灯", 5, 0, 0, 0, pic::kLamp + 5, 153, 113},
+    {"温变电灯", 3, 0, 0, 0, pic::kTemperatureLamp + 3, 153, 113},
+    {"温变电灯", 5, 0, 0, 0, pic::kTemperatureLamp + 5, 153, 113},
+    {"电铃", 0, 0, 0, 0, pic::kBellStill, 154, 121},
+    {"电铃", 1, 0, 0, 0, pic::kBellRinging, 154, 121},
+    {"电阻", 0, 0, 0, 0, pic::kResistorIntact, 150, 45},
+    {"电阻", 1, 0, 0, 0, pic::kResistorBroken, 150, 45},
+    {"电阻箱", 0, 0, 0, 0, pic::kResistanceBox, 175, 112},
+    {"变阻器", 50, 0, 0, 0, pic::kRheostat, 210, 74},
+    {"电动机", 0, 1, 0, 14, 14, 165, 118},
+    {"电动机", 1, 2, 0, 17, 17, 165, 118},
+    {"流计单", 0, 1, 230.8, 0, pic::kGalvanometer, 149, 180},
+    {"流表单", 0, 1, 230.8, 0, pic::kAmmeterSingle, 149, 180},
+    {"流表双", 1, 1, 230.8, 0, pic::kAmmeterDouble, 149, 180},
+    {"压表单", 0, 1, 230.8, 0, pic::kVoltmeterSingle, 149, 180},
+    {"压表双", 2, 1, 230.8, 0, pic::kVoltmeterDouble, 149, 180},
+    {"多用表", 1, 1, 225, 0, pic::kMultimeter, 140, 251},
+    {"二极管", 0, 0, 0, 0, pic::kDiode, 100, 158},
+    {"二极管", 1, 0, 1, 0, pic::kDiode + 4 + 2, 100, 158},
+    {"二极管", 1, 1, 2, 0, pic::kDiode + 8 + 2 + 1, 100, 158},
+    {"接线柱", 0, 0, 0, 0, pic::kBindingPost, 99, 44},
+    {"电阻测试", 15, 338, 1, 0, pic::kTestBench, 578, 48},
+    {"电阻测试", 15, 338, 5, 0, pic::kTestBench + 4, 578, 48},
+    {"电热烧瓶", 0, 0, 0, 0, pic::kFlask, 120, 416},
+    {"电热烧瓶", 1, 1, 0, 0, pic::kFlaskHeating, 120, 416},
 };
+
+// Pretends every picture of the tables is loaded.
+void loadEveryPicture(RecordingCanvas& canvas) {
+    for (int n = 1; n <= pic::kComponentCount; ++n) canvas.pictureSizes["component/" + std::to_string(n)] = {1, 1};
+}
+
+std::vector<int> picturesDrawn(const RecordingCanvas& canvas) {
+    std::vector<int> numbers;
+    for (const auto& c : canvas.callsOf("picture")) numbers.push_back(c.args[0]);
+    return numbers;
+}
 } // namespace
 
 using RenderArea = RenderFixture;
 
 TEST_F(RenderArea, DrawsEveryKindInEveryStateAtItsBox) {
+    loadEveryPicture(table);
     for (const auto& s : kStates) {
         g_components.clear();
         ComponentRecord c = part(s.kind, "X1", 40, 60);
@@ -75,23 +91,59 @@ TEST_F(RenderArea, DrawsEveryKindInEveryStateAtItsBox) {
         c.pictureNumber = s.pictureNumber;
         g_components.append(c);
         g_multimeterIndex = c.kind == "多用表" ? 1 : 0;
-        ComponentPicture look = componentPicture(c);
-        EXPECT_EQ(look.name, s.picture) << s.kind << " " << s.state1;
-        table.pictureSizes[look.picture.table + "/" + std::to_string(look.picture.number)] = {look.width, look.height};
         renderArea(0);
         auto pictures = table.callsOf("picture");
-        ASSERT_FALSE(pictures.empty()) << s.picture;
-        EXPECT_EQ(pictures[0].args, (std::vector<int>{look.picture.number, 40, 60, s.width, s.height})) << s.picture;
-        EXPECT_EQ(pictures[0].text, look.picture.table);
-        table.pictureSizes.clear();
+        ASSERT_FALSE(pictures.empty()) << s.kind << " " << s.state1;
+        EXPECT_EQ(pictures[0].args, (std::vector<int>{s.picture, 40, 60, s.width, s.height})) << s.kind << " " << s.state1;
+        EXPECT_EQ(pictures[0].text, "component");
     }
 }
 
-TEST_F(RenderArea, AMissingPictureShowsAFrameWithItsName) {
+TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
+    loadEveryPicture(table);
+    ComponentRecord rheostat = part("变阻器", "变阻器1", 0, 0);
+    rheostat.state1 = 0;
+    ComponentRecord bench = part("电阻测试", "电阻测试1", 0, 200);
+    bench.state1 = 15;
+    bench.state2 = 338;
+    ComponentRecord flask = part("电热烧瓶", "电热烧瓶1", 600, 0);
+    ComponentRecord meter = part("多用表", "多用表1", 800, 0);
+    meter.state1 = 1;
+    meter.redProbe = {900, 400};
+    meter.blackProbe = {820, 400};
+    for (const auto& c : {rheostat, bench, flask, meter}) g_components.append(c);
+    g_multimeterIndex = 4;
+    renderArea(0);
+    EXPECT_EQ(picturesDrawn(table),
+              (std::vector<int>{pic::kRheostat, pic::kRheostatSlider, pic::kTestBench, pic::kFirstClip, pic::kSecondClip,
+                                pic::kFlask, pic::kMultimeter, pic::kBlackProbe, pic::kRedProbe}));
+    auto pictures = table.callsOf("picture");
+    EXPECT_EQ(pictures[1].args[1] + pictures[1].args[3] / 2, 30); // the slider centred on 0 %
+    EXPECT_EQ(pictures[3].args[1], 15);                          // clips at their x on the bench
+    EXPECT_EQ(pictures[4].args[1], 338);
+    EXPECT_EQ(pictures[8].args[1] + 4, 900); // the red probe's tip on its tip point
+    EXPECT_EQ(pictures[8].args[2] + 96, 400);
+
+    g_components.at(3).state2 = 1; // the flask's callout shows
+    renderArea(0);
+    auto drawn = picturesDrawn(table);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), pic::kThermometerCallout), drawn.end());
+}
+
+TEST_F(RenderArea, RheostatLettersFollowTheSetting) {
+    g_components.append(part("变阻器", "变阻器1", 100, 100));
+    renderArea(0);
+    for (const char* letter : {"A", "B", "C", "D"}) EXPECT_EQ(withText(table, "text", letter).size(), 1u) << letter;
+    g_showRheostatLabels = 0;
+    renderArea(0);
+    EXPECT_TRUE(withText(table, "text", "A").empty());
+}
+
+TEST_F(RenderArea, AMissingPictureShowsAFrameWithItsNumber) {
     g_components.append(part("开关", "开关1", 10, 20));
     renderArea(0);
     EXPECT_TRUE(table.callsOf("picture").empty());
-    EXPECT_EQ(withText(table, "text", "switch-open").size(), 1u);
+    EXPECT_EQ(withText(table, "text", "component " + std::to_string(pic::kSwitchOpen)).size(), 1u);
     auto frames = table.callsOf("rectangle");
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames[0].args, (std::vector<int>{10, 20, 162, 99}));
@@ -110,6 +162,7 @@ TEST_F(RenderArea, UnknownKindsAndVariantsDrawNothing) {
 }
 
 TEST_F(RenderArea, FireOnlyWhenShortedAndEnabled) {
+    loadEveryPicture(table);
     g_components.append(part("电源", "电源1"));
     struct Case {
         int shorted, enabled;
@@ -119,7 +172,8 @@ TEST_F(RenderArea, FireOnlyWhenShortedAndEnabled) {
         g_shortCircuit = c.shorted;
         g_showShortFire = c.enabled;
         renderArea(0);
-        EXPECT_EQ(withText(table, "text", "fire").size(), c.fire ? 1u : 0u) << c.shorted << c.enabled;
+        auto drawn = picturesDrawn(table);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), pic::kFire), c.fire ? 1 : 0) << c.shorted << c.enabled;
     }
 }
 
@@ -155,9 +209,13 @@ TEST_F(RenderArea, MeterNeedlesFollowTheirReadings) {
     renderArea(0);
     auto lines = table.callsOf("line");
     ASSERT_EQ(lines.size(), 1u);
-    NeedleLook needle = tableNeedle(v);
-    // Half scale points straight up.
-    EXPECT_EQ(lines[0].args, (std::vector<int>{needle.pivot.x, needle.pivot.y, needle.pivot.x, needle.pivot.y - needle.length}));
+    // Half scale points straight up from the pivot.
+    EXPECT_EQ(lines[0].args[0], lines[0].args[2]);
+    EXPECT_LT(lines[0].args[3], lines[0].args[1]);
+    g_components.at(1).voltage = 15;
+    renderArea(0);
+    auto full = table.callsOf("line")[0].args;
+    EXPECT_GT(full[2], lines[0].args[2]); // full scale leans right
 }
 
 TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
@@ -227,15 +285,16 @@ TEST_F(RenderArea, DialShowsScrewAndScrewdriverOnlyWithManualZeroing) {
     g_dialWindow1Meter = "理想电流表1";
     g_dialWindow1Hover = 2;
     renderArea(0);
-    EXPECT_TRUE(withText(dial[0], "text", "dial-screw").empty());
-    EXPECT_TRUE(withText(dial[0], "text", "screwdriver").empty());
+    EXPECT_EQ(withText(dial[0], "text", "dialFace 2").size(), 1u);
+    EXPECT_TRUE(withText(dial[0], "text", "dialScrew 4").empty());
+    EXPECT_TRUE(withText(dial[0], "text", "screwdriver 2").empty());
     g_manualZeroing = 1;
     renderArea(0);
-    EXPECT_EQ(withText(dial[0], "text", "dial-screw").size(), 1u);
-    EXPECT_EQ(withText(dial[0], "text", "screwdriver").size(), 1u);
+    EXPECT_EQ(withText(dial[0], "text", "dialScrew 4").size(), 1u);
+    EXPECT_EQ(withText(dial[0], "text", "screwdriver 2").size(), 1u);
     g_dialWindow1Hover = 0;
     renderArea(0);
-    EXPECT_TRUE(withText(dial[0], "text", "screwdriver").empty());
+    EXPECT_TRUE(withText(dial[0], "text", "screwdriver 2").empty());
 }
 
 TEST_F(RenderArea, WiresProbesAnnotationsAndArrowsInTheirStyle) {

@@ -1,0 +1,126 @@
+// The experiment's commands: clearing, new, open, save, the drawing board and the diagram, exit.
+#include "app/annotationEditor.h"
+#include "app/mainWindow.h"
+#include "app/menuCommands.h"
+#include "app/settingsPanel.h"
+#include "app/shellCommands.h"
+#include "area/edit/gestureState.h"
+#include "area/render/renderArea.h"
+#include "diagram/qt/diagramWindow.h"
+#include "model/documentCommands.h"
+#include "model/globals.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+// The instrument windows close through their own close handlers, which clear their flags.
+void closeInstrumentWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QString name = w->objectName();
+        if (name == QStringLiteral("MeterDialWindow1") || name == QStringLiteral("MeterDialWindow2") ||
+            name == QStringLiteral("MultimeterWindow") || name == QStringLiteral("ResistanceBoxWindow"))
+            w->close();
+    }
+    // Whatever a window did not clear, the model does: no window may outlive its meter's record.
+    g_dialWindow1Open = g_dialWindow2Open = 0;
+    g_dialWindow1Meter.clear();
+    g_dialWindow2Meter.clear();
+    g_dialWindow1Hover = g_dialWindow2Hover = 0;
+    g_dialLayout = 0;
+    g_multimeterWindowOpen = 0;
+    g_resBoxWindowOpen = 0;
+    g_resBoxId.clear();
+}
+
+void emptySettingsPanel(MainWindow* w) {
+    QGroupBox* group = w->settingsPanel()->componentGroup();
+    for (QLineEdit* edit : group->findChildren<QLineEdit*>()) {
+        edit->clear();
+        edit->setEnabled(true);
+    }
+    if (auto* r = group->findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"))) r->setStyleSheet({});
+    if (auto* icon = group->findChild<QLabel*>(QStringLiteral("实物问对框"))) icon->clear();
+    if (auto* d = w->findChild<QLabel*>(QStringLiteral("元件说明标签"))) d->clear();
+    w->settingsPanel()->resetCaptions();
+}
+
+void newExperiment() {
+    clearExperiment();
+    selectPowerTool();
+}
+
+} // namespace
+
+void clearExperiment() {
+    MainWindow* w = mainWindow();
+    if (w) w->annotationEditor()->discard();
+    closeInstrumentWindows();
+    services().sound->stopBell();
+    resetExperimentModel();
+    resetGestureState();
+    if (w) emptySettingsPanel(w);
+    renderArea(0);
+}
+
+void onMenuNewExperiment() { newExperiment(); }
+
+void onToolbarNewExperiment() {
+    commitExperimentAnnotation();
+    newExperiment();
+}
+
+void onMenuOpenExperiment() { openDocumentFile(1); }
+
+void onMenuSaveExperiment() {
+    commitExperimentAnnotation();
+    saveDocumentFile(1);
+}
+
+void onMenuSavePicture() {
+    commitExperimentAnnotation();
+    saveCanvasPicture(1);
+}
+
+void onMenuSimplifiedDiagram() {
+    commitExperimentAnnotation();
+    showSimplifiedDiagram(1, mainWindow());
+}
+
+void onMenuDrawingBoard() {
+    commitExperimentAnnotation();
+    services().messages->inform("提示：", "电路图手绘板尚未完成，敬请期待以后的版本。", MessageIcon::Information);
+}
+
+void onMenuHelp() {
+    commitExperimentAnnotation();
+    openUserManual();
+}
+
+void onMenuExit() {
+    commitExperimentAnnotation();
+    if (MainWindow* w = mainWindow()) w->close();
+}
+
+// The document commands' hooks for the experiment: what the window does around opening and saving.
+void installExperimentDocumentHooks() {
+    DocumentHooks hooks;
+    hooks.beforeSave = [](DocumentKind kind) {
+        if (kind == DocumentKind::Experiment) commitExperimentAnnotation();
+    };
+    hooks.clearTarget = [](DocumentKind kind) {
+        if (kind == DocumentKind::Experiment) clearExperiment();
+    };
+    hooks.afterOpen = [](DocumentKind kind) {
+        if (kind != DocumentKind::Experiment) return;
+        switchToSelectTool();
+        extern void solveAfterOpening();
+        solveAfterOpening();
+    };
+    setDocumentHooks(hooks);
+}
