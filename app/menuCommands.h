@@ -25,3 +25,7 @@ void onMenuShortFire(int shown);
 
 // A double-click on the hint box hides or shows the circuit hints.
 void onHintBoxDoubleClick();
+
+// Store the hidden-hints toggle and the experiment's arrow settings after they changed.
+void storeHiddenHintsSetting();
+void storeArrowSettings();

@@ -74,7 +74,6 @@ void pickExperimentColour(int colour) {
 
 void onHintBoxDoubleClick() {
     g_hideCircuitHints = g_hideCircuitHints == 1 ? 0 : 1;
-    extern void storeHiddenHintsSetting();
     storeHiddenHintsSetting();
     MainWindow* w = mainWindow();
     if (!w) return;

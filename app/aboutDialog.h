@@ -1,0 +1,5 @@
+#pragma once
+class QWidget;
+
+// The About window, modal.
+void showAboutDialog(QWidget* parent);
