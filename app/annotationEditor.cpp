@@ -26,7 +26,8 @@ std::string boxText(const QTextEdit* edit) {
 }
 } // namespace
 
-AnnotationEditor::AnnotationEditor(QWidget* canvas) : QObject(canvas), canvas_(canvas), edit_(new QTextEdit(canvas)) {
+AnnotationEditor::AnnotationEditor(QWidget* canvas)
+    : QObject(canvas), canvas_(canvas), edit_(new QTextEdit(canvas)) {
     edit_->setObjectName(QStringLiteral("实物注释编辑框"));
     edit_->setAcceptRichText(false);
     edit_->setLineWrapMode(QTextEdit::NoWrap);
@@ -44,7 +45,9 @@ AnnotationEditor::AnnotationEditor(QWidget* canvas) : QObject(canvas), canvas_(c
     });
 }
 
-bool AnnotationEditor::isOpen() const { return edit_->isVisible(); }
+bool AnnotationEditor::isOpen() const {
+    return edit_->isVisible();
+}
 
 void AnnotationEditor::open(int x, int y) {
     AnnotationBoxSize size = measure("", font_);
@@ -92,8 +95,9 @@ void AnnotationEditor::setFont(const FontRecord& font) {
 }
 
 void AnnotationEditor::setColour(int colour) {
-    edit_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: white; border: 1px dashed #808080; }")
-                             .arg(toQColor(colour).name()));
+    edit_->setStyleSheet(
+        QStringLiteral("QTextEdit { color: %1; background: white; border: 1px dashed #808080; }")
+            .arg(toQColor(colour).name()));
 }
 
 void AnnotationEditor::refit() {

@@ -12,7 +12,7 @@ class QTextEdit;
 class QWidget;
 
 class AnnotationEditor : public QObject {
-public:
+  public:
     explicit AnnotationEditor(QWidget* canvas);
 
     // Opens an empty box with its left edge at x, vertically centred on y.
@@ -32,10 +32,10 @@ public:
     // A right press in the box switches to the select tool (which commits).
     std::function<void()> onRightPress;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void refit();
     QWidget* canvas_;
     QTextEdit* edit_;

@@ -46,7 +46,8 @@ QIcon boxEntryIcon(const std::string& entry) {
         ComponentRecord record;
         initComponentRecord(entry, {}, kFactoryTableMode, 1, 0, 0, record);
         auto look = componentLook(record);
-        const QImage& picture = look ? transparentPictureFromTable(look->picture.table, look->picture.number) : QImage();
+        const QImage& picture =
+            look ? transparentPictureFromTable(look->picture.table, look->picture.number) : QImage();
         if (!picture.isNull()) {
             QPainter p(&icon);
             p.setRenderHint(QPainter::SmoothPixmapTransform);

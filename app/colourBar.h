@@ -5,12 +5,12 @@
 #include <functional>
 
 class ColourBar : public QLabel {
-public:
+  public:
     ColourBar(const QString& name, QWidget* parent);
     std::function<void(int colour)> onPick;
     std::function<void()> onHover;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };

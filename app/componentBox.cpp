@@ -16,7 +16,7 @@ constexpr int kPagerHeight = 22;
 const char* kButtonStyle = "QRadioButton { color: white; padding-left: 3px; border-radius: 3px; }"
                            "QRadioButton:hover { background: #2a99d8; }"
                            "QRadioButton:checked { background: #ffd24d; color: black; }"
-                           "QRadioButton::indicator { width: 0px; height: 0px; }";
+                           "QRadioButton::indicator { width: 0px; height: 0px; border: none; image: none; }";
 } // namespace
 
 BoxPaging boxPaging(int availableHeight, int entries, bool pagedDown) {
@@ -63,7 +63,9 @@ void ComponentBox::showTool(const std::string& tool) {
     refresh();
 }
 
-void ComponentBox::resizeEvent(QResizeEvent*) { relayout(); }
+void ComponentBox::resizeEvent(QResizeEvent*) {
+    relayout();
+}
 
 bool ComponentBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pager_ && event->type() == QEvent::MouseButtonPress) {

@@ -24,7 +24,7 @@ BoxPaging boxPaging(int availableHeight, int entries, bool pagedDown);
 
 class ComponentBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ComponentBox(QWidget* parent);
 
     // Checks the button whose entry is the tool, unchecks the others.
@@ -39,11 +39,11 @@ public:
     // Every control of the box, for the gesture abort on pointer moves.
     std::function<void(QWidget*)> onControlCreated;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void relayout();
     void refresh();
     QLabel* title_;

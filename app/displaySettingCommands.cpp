@@ -22,7 +22,8 @@ void store(DisplaySetting setting, int value) {
     static bool told = false;
     if (changeDisplaySetting(setting, value) || told) return;
     told = true;
-    services().messages->inform("提示：", "显示设置未能保存，本次运行仍按新设置显示，下次启动时将恢复原来的设置。",
+    services().messages->inform("提示：",
+                                "显示设置未能保存，本次运行仍按新设置显示，下次启动时将恢复原来的设置。",
                                 MessageIcon::Information);
 }
 
@@ -37,7 +38,8 @@ void resizeOpenDialWindows() {
         const QString front = QStringLiteral("前面画板%1").arg(slot);
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() != window) continue;
-            if (QWidget* canvas = top->findChild<QWidget*>(front)) canvas->resize(canvas->width(), canvasHeight);
+            if (QWidget* canvas = top->findChild<QWidget*>(front))
+                canvas->resize(canvas->width(), canvasHeight);
             top->resize(top->width(), designedClientHeight(windowHeight));
         }
         drawEnlargedDial(slot);
@@ -49,7 +51,8 @@ void resizeOpenDialWindows() {
 void MainWindow::showDisplaySettingChecks() {
     MenuActions& a = *menu_;
     (g_manualZeroing == 1 ? a.manualZeroing : a.zeroed)->setChecked(true);
-    for (int i = 0; i < 4; ++i) a.thickness[static_cast<std::size_t>(i)]->setChecked(g_wireThickness == i + 1);
+    for (int i = 0; i < 4; ++i)
+        a.thickness[static_cast<std::size_t>(i)]->setChecked(g_wireThickness == i + 1);
     (g_showRheostatLabels == 1 ? a.showRheostatLabels : a.hideRheostatLabels)->setChecked(true);
     (g_showShortFire == 1 ? a.showFire : a.hideFire)->setChecked(true);
     settings_->showArrowSettings();
@@ -84,7 +87,9 @@ void onMenuShortFire(int shown) {
     renderArea(0);
 }
 
-void storeHiddenHintsSetting() { store(DisplaySetting::HideCircuitHints, g_hideCircuitHints); }
+void storeHiddenHintsSetting() {
+    store(DisplaySetting::HideCircuitHints, g_hideCircuitHints);
+}
 
 void storeArrowSettings() {
     store(DisplaySetting::ArrowType, g_arrowType);

@@ -68,14 +68,18 @@ void clearExperiment() {
     renderArea(0);
 }
 
-void onMenuNewExperiment() { newExperiment(); }
+void onMenuNewExperiment() {
+    newExperiment();
+}
 
 void onToolbarNewExperiment() {
     commitExperimentAnnotation();
     newExperiment();
 }
 
-void onMenuOpenExperiment() { openDocumentFile(1); }
+void onMenuOpenExperiment() {
+    openDocumentFile(1);
+}
 
 void onMenuSaveExperiment() {
     commitExperimentAnnotation();
@@ -94,7 +98,8 @@ void onMenuSimplifiedDiagram() {
 
 void onMenuDrawingBoard() {
     commitExperimentAnnotation();
-    services().messages->inform("提示：", "电路图手绘板尚未完成，敬请期待以后的版本。", MessageIcon::Information);
+    services().messages->inform("提示：", "电路图手绘板尚未完成，敬请期待以后的版本。",
+                                MessageIcon::Information);
 }
 
 void onMenuHelp() {
@@ -110,17 +115,11 @@ void onMenuExit() {
 // The document commands' hooks for the experiment: what the window does around opening and saving.
 void installExperimentDocumentHooks() {
     DocumentHooks hooks;
-    hooks.beforeSave = [](DocumentKind kind) {
-        if (kind == DocumentKind::Experiment) commitExperimentAnnotation();
-    };
-    hooks.clearTarget = [](DocumentKind kind) {
-        if (kind == DocumentKind::Experiment) clearExperiment();
-    };
-    hooks.afterOpen = [](DocumentKind kind) {
-        if (kind != DocumentKind::Experiment) return;
+    hooks.beforeSave = [] { commitExperimentAnnotation(); };
+    hooks.clearTarget = [] { clearExperiment(); };
+    hooks.afterOpen = [] {
         switchToSelectTool();
-        extern void solveAfterOpening();
-        solveAfterOpening();
+        solveExperiment();
     };
-    setDocumentHooks(hooks);
+    setDocumentHooks(DocumentKind::Experiment, hooks);
 }

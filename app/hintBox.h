@@ -9,14 +9,14 @@
 
 class HintBox : public QTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit HintBox(QWidget* parent);
     void showText(const std::string& text);
     std::string text() const;
     std::function<void()> onPress;
     std::function<void()> onDoubleClick;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -31,7 +31,9 @@ constexpr int kDesignedClientWidth = 842;
 constexpr int kDesignedClientHeight = 621;
 } // namespace
 
-MainWindow* mainWindow() { return g_mainWindow; }
+MainWindow* mainWindow() {
+    return g_mainWindow;
+}
 
 MainWindow::MainWindow() : menu_(new MenuActions) {
     g_mainWindow = this;
@@ -52,9 +54,9 @@ MainWindow::MainWindow() : menu_(new MenuActions) {
     setTableTarget({[this](const std::function<void(Canvas&)>& draw) { canvas_->drawAndPresent(draw); }, {}});
     setHintSink([this](const std::string& text) { hint_->showText(text); });
     setMouseTracking(true);
-    for (QWidget* w : {static_cast<QWidget*>(menuBar_), static_cast<QWidget*>(toolbar_),
-                       static_cast<QWidget*>(tools_), static_cast<QWidget*>(box_), static_cast<QWidget*>(settings_),
-                       static_cast<QWidget*>(hint_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(menuBar_), static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(tools_),
+          static_cast<QWidget*>(box_), static_cast<QWidget*>(settings_), static_cast<QWidget*>(hint_)})
         watchForGestureAbort(w);
 }
 

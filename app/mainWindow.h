@@ -21,7 +21,7 @@ struct MenuActions;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow();
     ~MainWindow() override;
 
@@ -42,11 +42,11 @@ public:
     void showToolChecks();
     void showDisplaySettingChecks();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void buildCentre();
     void watchForGestureAbort(QWidget* widget);
     void recordFrameCorrections();

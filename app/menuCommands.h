@@ -29,3 +29,6 @@ void onHintBoxDoubleClick();
 // Store the hidden-hints toggle and the experiment's arrow settings after they changed.
 void storeHiddenHintsSetting();
 void storeArrowSettings();
+
+// Solves the experiment (which redraws with readings).
+void solveExperiment();

@@ -65,7 +65,9 @@ QToolBar* buildMenuBar(QMainWindow* window, MenuActions& a) {
     QMenu* thickness = a.file->addMenu(QStringLiteral("导线粗细"));
     auto* thicknessGroup = new QActionGroup(window);
     const char* names[] = {"细导线", "中等导线", "粗导线", "特粗导线"};
-    for (int i = 0; i < 4; ++i) a.thickness[static_cast<std::size_t>(i)] = choice(thickness, thicknessGroup, names[i], onMenuWireThickness, i + 1);
+    for (int i = 0; i < 4; ++i)
+        a.thickness[static_cast<std::size_t>(i)] =
+            choice(thickness, thicknessGroup, names[i], onMenuWireThickness, i + 1);
 
     QMenu* labels = a.file->addMenu(QStringLiteral("变阻器端点标识"));
     auto* labelGroup = new QActionGroup(window);

@@ -46,9 +46,10 @@ QLabel* titleLabel(const char* name, const char* text, QWidget* parent) {
 
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36};
 
-
 // The thickest shaft a blade allows, never below 1.
-int shaftLimit(int blade) { return std::max(1, blade / 2 - 3); }
+int shaftLimit(int blade) {
+    return std::max(1, blade / 2 - 3);
+}
 
 } // namespace
 
@@ -68,7 +69,8 @@ void ArrowPreview::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, image);
 }
 
-SettingsPanel::SettingsPanel(QWidget* parent, QLineEdit* focusSink) : QTabWidget(parent), focusSink_(focusSink) {
+SettingsPanel::SettingsPanel(QWidget* parent, QLineEdit* focusSink)
+    : QTabWidget(parent), focusSink_(focusSink) {
     setObjectName(QStringLiteral("实物选择夹"));
     addTab(buildComponentPage(), QStringLiteral("元件设置"));
     addTab(buildAnnotationPage(), QStringLiteral("注释字体"));
@@ -94,6 +96,11 @@ QWidget* SettingsPanel::buildComponentPage() {
     layout->addWidget(titleLabel("标签_设置", "当前元件设置", page));
     group_ = new QGroupBox(page);
     group_->setObjectName(QStringLiteral("元件设置分组框"));
+    // Some fonts hold an empty glyph for the Roman numeral of "电压(Ⅴ)："; a Latin face first
+    // draws it, the Chinese characters still come from the usual face.
+    QFont captions = group_->font();
+    captions.setFamilies({QStringLiteral("DejaVu Sans"), captions.family()});
+    group_->setFont(captions);
     auto* form = new QFormLayout(group_);
     form->setContentsMargins(6, 6, 6, 6);
     form->setVerticalSpacing(4);
@@ -143,7 +150,8 @@ QWidget* SettingsPanel::buildAnnotationPage() {
     fontFamily_->setObjectName(QStringLiteral("字体名列表框"));
     fontSize_ = new QComboBox(group);
     fontSize_->setObjectName(QStringLiteral("字体大小列表框"));
-    for (int s : kFontSizes) fontSize_->addItem(QString::number(s));
+    for (int s : kFontSizes)
+        fontSize_->addItem(QString::number(s));
     bold_ = new QCheckBox(QStringLiteral("粗体"), group);
     bold_->setObjectName(QStringLiteral("粗体复选框"));
     italic_ = new QCheckBox(QStringLiteral("倾斜"), group);
@@ -156,9 +164,10 @@ QWidget* SettingsPanel::buildAnnotationPage() {
     form->addRow(italic_);
     form->addRow(underline_);
     layout->addWidget(group);
-    auto* help = new QLabel(QStringLiteral("选中注释工具后单击实验区即可输入文字，字体设置作用于正在输入及以后输入的注释。"
-                                           "\n点击下方彩条可选择文字颜色。"),
-                            page);
+    auto* help = new QLabel(
+        QStringLiteral("选中注释工具后单击实验区即可输入文字，字体设置作用于正在输入及以后输入的注释。"
+                       "\n点击下方彩条可选择文字颜色。"),
+        page);
     help->setWordWrap(true);
     layout->addWidget(help);
     layout->addStretch();
@@ -171,7 +180,8 @@ QWidget* SettingsPanel::buildAnnotationPage() {
     };
     connect(fontFamily_, &QComboBox::currentTextChanged, this, changed);
     connect(fontSize_, &QComboBox::currentTextChanged, this, changed);
-    for (auto* box : {bold_, italic_, underline_}) connect(box, &QCheckBox::toggled, this, changed);
+    for (auto* box : {bold_, italic_, underline_})
+        connect(box, &QCheckBox::toggled, this, changed);
     return page;
 }
 
@@ -196,7 +206,9 @@ QWidget* SettingsPanel::buildArrowPage() {
     preview_ = new ArrowPreview(group);
     form->addRow(QStringLiteral("预览："), preview_);
     layout->addWidget(group);
-    auto* help = new QLabel(QStringLiteral("选中箭头工具后在实验区按下鼠标并拖动即可画出箭头。\n点击下方彩条可选择箭头颜色。"), page);
+    auto* help = new QLabel(
+        QStringLiteral("选中箭头工具后在实验区按下鼠标并拖动即可画出箭头。\n点击下方彩条可选择箭头颜色。"),
+        page);
     help->setWordWrap(true);
     layout->addWidget(help);
     layout->addStretch();
@@ -270,7 +282,8 @@ void SettingsPanel::showArrowSettings() {
 void SettingsPanel::resetCaptions() {
     for (const auto& row : kRows) {
         if (std::string_view(row.label) == "名称标签" || std::string_view(row.label) == "类别标签") continue;
-        if (auto* l = findChild<QLabel*>(QString::fromUtf8(row.label))) l->setText(QString::fromUtf8(row.caption));
+        if (auto* l = findChild<QLabel*>(QString::fromUtf8(row.label)))
+            l->setText(QString::fromUtf8(row.caption));
     }
 }
 

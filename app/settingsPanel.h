@@ -18,15 +18,15 @@ class QLineEdit;
 class QSpinBox;
 
 class ArrowPreview : public QWidget {
-public:
+  public:
     explicit ArrowPreview(QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 class SettingsPanel : public QTabWidget {
-public:
+  public:
     SettingsPanel(QWidget* parent, QLineEdit* focusSink);
 
     enum Page { ComponentPage = 0, AnnotationPage = 1, ArrowPage = 2 };
@@ -48,10 +48,10 @@ public:
     QGroupBox* componentGroup() const { return group_; }
     ArrowPreview* arrowPreview() const { return preview_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* buildComponentPage();
     QWidget* buildAnnotationPage();
     QWidget* buildArrowPage();

@@ -14,6 +14,8 @@
 #include "platform/qt/qtString.h"
 #include "resources/qt/pictureLoader.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 void installExperimentDocumentHooks();
@@ -51,7 +53,8 @@ void MainWindow::start(const std::string& commandLinePath) {
     hint_->showText(std::string(usageHint()));
     installExperimentDocumentHooks();
     timer_->start();
-    // 9. Maximised.
+    // 9. Maximised (the whole screen also where no window manager maximises).
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
     renderArea(0);
     // 10. A document named on the command line, once the window is up.

@@ -36,11 +36,15 @@ void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
 
 void TableCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (front_.isNull()) p.fillRect(rect(), Qt::white);
-    else p.drawImage(0, 0, front_);
+    if (front_.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawImage(0, 0, front_);
 }
 
-void TableCanvas::resizeEvent(QResizeEvent*) { emit resized(); }
+void TableCanvas::resizeEvent(QResizeEvent*) {
+    emit resized();
+}
 
 namespace {
 void callHook(const std::function<void(int, int)>& hook, QMouseEvent* e) {
@@ -61,14 +65,20 @@ void TableCanvas::mousePressEvent(QMouseEvent* e) {
     }
 }
 
-void TableCanvas::mouseMoveEvent(QMouseEvent* e) { callHook(canvasHooks().move, e); }
+void TableCanvas::mouseMoveEvent(QMouseEvent* e) {
+    callHook(canvasHooks().move, e);
+}
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) callHook(canvasHooks().leftRelease, e);
-    else if (e->button() == Qt::RightButton) callHook(canvasHooks().rightRelease, e);
+    if (e->button() == Qt::LeftButton)
+        callHook(canvasHooks().leftRelease, e);
+    else if (e->button() == Qt::RightButton)
+        callHook(canvasHooks().rightRelease, e);
 }
 
 void TableCanvas::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) callHook(canvasHooks().doubleClick, e);
-    else mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        callHook(canvasHooks().doubleClick, e);
+    else
+        mousePressEvent(e);
 }

@@ -7,14 +7,14 @@
 #include <functional>
 
 class BackCanvas : public QWidget {
-public:
+  public:
     explicit BackCanvas(QWidget* parent);
     QImage image;
 };
 
 class TableCanvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TableCanvas(QWidget* parent);
 
     BackCanvas* backCanvas() const { return back_; }
@@ -27,10 +27,10 @@ public:
     std::function<void()> beforeLeftPress;
     std::function<void(int x, int y)> annotationPress;
 
-signals:
+  signals:
     void resized();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     BackCanvas* back_;
     QImage front_;
 };

@@ -25,7 +25,8 @@ ToolBox::ToolBox(QWidget* parent) : QWidget(parent) {
     title->setObjectName(QStringLiteral("工具箱顶标签"));
     title->setAlignment(Qt::AlignCenter);
     title->setFixedHeight(24);
-    title->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold; border-radius: 4px;"));
+    title->setStyleSheet(
+        QStringLiteral("background: #0080c0; color: white; font-weight: bold; border-radius: 4px;"));
     layout->addWidget(title);
     select_ = toolButton("实物_选择", "选择", this);
     erase_ = toolButton("实物_删除", "删除", this);

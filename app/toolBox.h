@@ -10,14 +10,14 @@ class QLabel;
 class QRadioButton;
 
 class ToolBox : public QWidget {
-public:
+  public:
     explicit ToolBox(QWidget* parent);
     // Checks the button of the tool ("" select, "删除元件及导线", "导线"); any other unchecks all.
     void showTool(const std::string& tool);
     void showColour(int colour);
     std::function<void(const std::string& tool)> onChoose;
 
-private:
+  private:
     QRadioButton* select_;
     QRadioButton* erase_;
     QRadioButton* wire_;

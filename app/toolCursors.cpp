@@ -18,12 +18,18 @@ QCursor pictureCursor(int number, int hotX, int hotY, Qt::CursorShape fallback) 
 
 QCursor toolCursor(ToolCursor cursor) {
     switch (cursor) {
-    case ToolCursor::Hand: return QCursor(Qt::PointingHandCursor);
-    case ToolCursor::Cross: return QCursor(Qt::CrossCursor);
-    case ToolCursor::TextBeam: return QCursor(Qt::IBeamCursor);
-    case ToolCursor::Eraser: return pictureCursor(pic::kEraserCursor, kEraserHotX, kEraserHotY, Qt::ForbiddenCursor);
-    case ToolCursor::Brush: return pictureCursor(pic::kBrushCursor, kBrushHotX, kBrushHotY, Qt::PointingHandCursor);
-    case ToolCursor::Arrow: break;
+    case ToolCursor::Hand:
+        return QCursor(Qt::PointingHandCursor);
+    case ToolCursor::Cross:
+        return QCursor(Qt::CrossCursor);
+    case ToolCursor::TextBeam:
+        return QCursor(Qt::IBeamCursor);
+    case ToolCursor::Eraser:
+        return pictureCursor(pic::kEraserCursor, kEraserHotX, kEraserHotY, Qt::ForbiddenCursor);
+    case ToolCursor::Brush:
+        return pictureCursor(pic::kBrushCursor, kBrushHotX, kBrushHotY, Qt::PointingHandCursor);
+    case ToolCursor::Arrow:
+        break;
     }
     return QCursor(Qt::ArrowCursor);
 }

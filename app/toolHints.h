@@ -6,9 +6,9 @@
 enum class ToolCursor { Hand, Arrow, Cross, TextBeam, Eraser, Brush };
 
 struct ToolLook {
-    int page = 0;       // page of the settings tab control
+    int page = 0; // page of the settings tab control
     ToolCursor cursor = ToolCursor::Arrow;
-    std::string hint;   // empty: the hint box keeps its text
+    std::string hint; // empty: the hint box keeps its text
 };
 
 // The tool texts: "" select, "导线", "删除元件及导线", "染色", "注释", "箭头", or a kind.

@@ -40,8 +40,10 @@ void showTool(MainWindow* w) {
     ToolLook look = toolLook(g_currentTool);
     w->settingsPanel()->setCurrentIndex(look.page);
     w->canvas()->setCursor(toolCursor(look.cursor));
-    if (g_currentTool.empty()) w->hintBox()->showText(circuitHint());
-    else if (!look.hint.empty()) w->hintBox()->showText(look.hint);
+    if (g_currentTool.empty())
+        w->hintBox()->showText(circuitHint());
+    else if (!look.hint.empty())
+        w->hintBox()->showText(look.hint);
     if (g_currentTool == "箭头") w->settingsPanel()->arrowPreview()->update();
     w->showToolChecks();
 }
@@ -54,9 +56,13 @@ void setExperimentTool(const std::string& tool) {
     if (MainWindow* w = mainWindow()) showTool(w);
 }
 
-void switchToSelectTool() { setExperimentTool(""); }
+void switchToSelectTool() {
+    setExperimentTool("");
+}
 
-void selectPowerTool() { setExperimentTool("电源"); }
+void selectPowerTool() {
+    setExperimentTool("电源");
+}
 
 void pickExperimentColour(int colour) {
     g_currentColour = colour;
@@ -77,5 +83,6 @@ void onHintBoxDoubleClick() {
     storeHiddenHintsSetting();
     MainWindow* w = mainWindow();
     if (!w) return;
-    if (!g_wires.empty() && !g_lastHint.empty()) w->hintBox()->showText(applyHiddenHints(g_lastHint, g_hideCircuitHints));
+    if (!g_wires.empty() && !g_lastHint.empty())
+        w->hintBox()->showText(applyHiddenHints(g_lastHint, g_hideCircuitHints));
 }

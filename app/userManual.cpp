@@ -13,7 +13,9 @@
 #include <QStandardPaths>
 
 // The resource lives in a static library: naming it here keeps the linker from dropping it.
-static void initHelpResource() { Q_INIT_RESOURCE(app); }
+static void initHelpResource() {
+    Q_INIT_RESOURCE(app);
+}
 
 namespace {
 
@@ -23,7 +25,9 @@ QByteArray embeddedManual() {
     return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
 }
 
-QByteArray md5(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5); }
+QByteArray md5(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
 
 bool sameFile(const QString& path, const QByteArray& digest) {
     QFile file(path);
@@ -54,6 +58,7 @@ void openUserManual() {
     const std::string data = fromQ(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const std::string path = userManualPath(program, data);
     if (path.empty() || !services().shell->openPath(path))
-        services().messages->inform("提示：", "无法打开使用帮助文件“" + std::string(kUserManualFileName) + "”。",
+        services().messages->inform("提示：",
+                                    "无法打开使用帮助文件“" + std::string(kUserManualFileName) + "”。",
                                     MessageIcon::Information);
 }

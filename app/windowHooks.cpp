@@ -4,5 +4,9 @@ namespace {
 CanvasHooks g_hooks;
 }
 
-void setCanvasHooks(CanvasHooks hooks) { g_hooks = std::move(hooks); }
-const CanvasHooks& canvasHooks() { return g_hooks; }
+void setCanvasHooks(CanvasHooks hooks) {
+    g_hooks = std::move(hooks);
+}
+const CanvasHooks& canvasHooks() {
+    return g_hooks;
+}

@@ -34,7 +34,8 @@ void drawRheostatExtras(Canvas& canvas, const ComponentRecord& c) {
     if (g_showRheostatLabels != 1) return;
     canvas.setFont(FontRecord{0, 1, 0, 0, 0, 10, g_defaultFont.face});
     canvas.setTextColour(0x800000);
-    for (const auto& letter : rheostatLetters(c)) canvas.text(letter.at.x, letter.at.y, letter.letter);
+    for (const auto& letter : rheostatLetters(c))
+        canvas.text(letter.at.x, letter.at.y, letter.letter);
 }
 
 void drawColumn(Canvas& canvas, const Column& column) {

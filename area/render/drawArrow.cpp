@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-Point rounded(double x, double y) { return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}; }
+Point rounded(double x, double y) {
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
 } // namespace
 
 void drawArrow(Canvas& canvas, int type, int colour, int blade, int shaft, int x, int y, int dx, int dy) {

@@ -8,7 +8,9 @@
 #include <cmath>
 
 namespace {
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 } // namespace
 
 std::string buildCircuitHint(std::string_view status, const std::vector<std::string>& meterTexts) {
@@ -46,7 +48,8 @@ std::vector<std::string> meterReadingTexts(const std::vector<ComponentRecord>& c
         } else if (c.kind == "多用表") {
             const MultimeterRange& range = multimeterRange(c.state1);
             switch (range.function) {
-            case MultimeterFunction::Off: break;
+            case MultimeterFunction::Off:
+                break;
             case MultimeterFunction::Resistance:
                 texts.push_back(c.label + "示数：" + readingText(c.resistance) + "Ω");
                 break;

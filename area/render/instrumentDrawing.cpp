@@ -21,7 +21,9 @@ const ComponentRecord* multimeter() {
     return g_components.valid(g_multimeterIndex) ? &g_components.at(g_multimeterIndex) : nullptr;
 }
 
-void drawOverlay(Canvas& canvas, const PlacedPicture& p) { drawPictureOrFrame(canvas, p); }
+void drawOverlay(Canvas& canvas, const PlacedPicture& p) {
+    drawPictureOrFrame(canvas, p);
+}
 
 } // namespace
 
@@ -56,6 +58,7 @@ void drawMultimeterWindowOn(Canvas& canvas) {
     double t = std::tan(a);
     double startX = std::fabs(t) < 1e-9 ? 209.0 : 209.0 - 38.0 / t;
     canvas.setPen(255, 1);
-    canvas.line(static_cast<int>(std::lround(startX)), 218, 209 + static_cast<int>(std::lround(200 * std::cos(a))),
+    canvas.line(static_cast<int>(std::lround(startX)), 218,
+                209 + static_cast<int>(std::lround(200 * std::cos(a))),
                 256 + static_cast<int>(std::lround(200 * std::sin(a))));
 }

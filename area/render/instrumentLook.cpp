@@ -4,14 +4,18 @@
 #include "resources/pictureCatalog.h"
 
 namespace {
-int frameOrFirst(int frame, int count) { return frame >= 1 && frame <= count ? frame : 1; }
-PictureRef ref(std::string_view table, int number) { return {std::string(table), number}; }
+int frameOrFirst(int frame, int count) {
+    return frame >= 1 && frame <= count ? frame : 1;
+}
+PictureRef ref(std::string_view table, int number) {
+    return {std::string(table), number};
+}
 } // namespace
 
 PlacedPicture dialFace(const ComponentRecord& meter) {
-    int number = meter.kind == "流计单"                            ? pic::kGalvanometerDial
+    int number = meter.kind == "流计单"                             ? pic::kGalvanometerDial
                  : meter.kind == "压表双" || meter.kind == "压表单" ? pic::kVoltmeterDial
-                                                                     : pic::kAmmeterDial;
+                                                                    : pic::kAmmeterDial;
     return {ref(kDialFaceTable, number), 0, 0, kDialFaceWidth, kDialFaceHeight};
 }
 
@@ -23,8 +27,8 @@ std::optional<Segment> dialNeedle(double angleDeg) {
 
 PlacedPicture dialScrew(int frame) {
     const int half = kDialScrewFrameSize / 2;
-    return {ref(kDialScrewTable, frameOrFirst(frame, 10)), kDialScrewCentre.x - half, kDialScrewCentre.y - half,
-            kDialScrewFrameSize, kDialScrewFrameSize};
+    return {ref(kDialScrewTable, frameOrFirst(frame, 10)), kDialScrewCentre.x - half,
+            kDialScrewCentre.y - half, kDialScrewFrameSize, kDialScrewFrameSize};
 }
 
 PlacedPicture screwdriver(int hover) {
@@ -45,6 +49,6 @@ PlacedPicture multimeterScrew(int frame) {
 }
 
 PlacedPicture multimeterSelector(int position) {
-    return {ref(kMultimeterSelectorTable, frameOrFirst(position, 20)), 117, 384, kMultimeterSelectorPictureSize,
-            kMultimeterSelectorPictureSize};
+    return {ref(kMultimeterSelectorTable, frameOrFirst(position, 20)), 117, 384,
+            kMultimeterSelectorPictureSize, kMultimeterSelectorPictureSize};
 }

@@ -11,5 +11,5 @@ PlacedPicture dialScrew(int frame);
 PlacedPicture screwdriver(int hover);
 
 PlacedPicture multimeterFace();
-PlacedPicture multimeterScrew(int frame);        // at (182, 262)
+PlacedPicture multimeterScrew(int frame);       // at (182, 262)
 PlacedPicture multimeterSelector(int position); // at (117, 384), 186 x 186

@@ -16,7 +16,9 @@ double meterReading(const ComponentRecord& meter) {
     return isVoltmeterKind(meter.kind) ? meter.voltage : meter.current;
 }
 
-double meterRange(const ComponentRecord& meter) { return isVoltmeterKind(meter.kind) ? meter.d4 : meter.d3; }
+double meterRange(const ComponentRecord& meter) {
+    return isVoltmeterKind(meter.kind) ? meter.d4 : meter.d3;
+}
 
 double meterNeedleAngleDeg(const ComponentRecord& meter) {
     return meter.d1 + kMeterSweepDeg * needleFraction(meterReading(meter), meterRange(meter));
@@ -25,9 +27,12 @@ double meterNeedleAngleDeg(const ComponentRecord& meter) {
 double multimeterFraction(const ComponentRecord& m) {
     const MultimeterRange& range = multimeterRange(m.state1);
     switch (range.function) {
-    case MultimeterFunction::Off: return 0.0;
-    case MultimeterFunction::Voltage: return needleFraction(m.voltage, range.fullScale);
-    case MultimeterFunction::Current: return needleFraction(m.current, range.fullScale);
+    case MultimeterFunction::Off:
+        return 0.0;
+    case MultimeterFunction::Voltage:
+        return needleFraction(m.voltage, range.fullScale);
+    case MultimeterFunction::Current:
+        return needleFraction(m.current, range.fullScale);
     case MultimeterFunction::Resistance: {
         if (isSentinel(m.resistance) || m.resistance < 0) return 0.0;
         double knob = 1.0 + (m.d2 - 90.0) / 60.0;

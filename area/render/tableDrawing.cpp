@@ -12,11 +12,15 @@
 
 namespace {
 
-bool isProbeLead(const WireRecord& w) { return w.points.empty(); }
+bool isProbeLead(const WireRecord& w) {
+    return w.points.empty();
+}
 
 void drawPolyline(Canvas& canvas, const std::vector<Point>& points) {
-    if (points.size() == 1) canvas.point(points[0].x, points[0].y);
-    else if (points.size() > 1) canvas.polyline(points);
+    if (points.size() == 1)
+        canvas.point(points[0].x, points[0].y);
+    else if (points.size() > 1)
+        canvas.polyline(points);
 }
 
 // A cable hangs from the socket to the probe's handle in a shallow curve.
@@ -45,7 +49,8 @@ void drawSelectedWireHandles(Canvas& canvas) {
     if (!g_wires.valid(g_selectedWire)) return;
     canvas.setPen(0, 1);
     canvas.setBrush(0xFFFFFF);
-    for (auto p : g_wires.at(g_selectedWire).points) canvas.rectangle(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
+    for (auto p : g_wires.at(g_selectedWire).points)
+        canvas.rectangle(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
 }
 
 } // namespace
@@ -55,7 +60,8 @@ void drawExperimentTable(Canvas& canvas) {
     if (g_components.valid(g_multimeterIndex))
         g_components.at(g_multimeterIndex).d5 = multimeterNeedleAngle(g_components.at(g_multimeterIndex));
 
-    for (const auto& c : g_components) drawComponent(canvas, c);
+    for (const auto& c : g_components)
+        drawComponent(canvas, c);
     FontRecord labelFont;
     labelFont.face = g_defaultFont.face;
     for (const auto& c : g_components) {
@@ -77,8 +83,10 @@ void drawExperimentTable(Canvas& canvas) {
     }
     if (g_components.valid(g_multimeterIndex)) drawProbes(canvas, g_components.at(g_multimeterIndex));
 
-    for (const auto& a : g_annotations) drawAnnotation(canvas, a, a.x, a.y);
-    for (const auto& a : g_arrows) drawArrow(canvas, a.type, a.colour, a.blade, a.shaft, a.tailX, a.tailY, a.dx, a.dy);
+    for (const auto& a : g_annotations)
+        drawAnnotation(canvas, a, a.x, a.y);
+    for (const auto& a : g_arrows)
+        drawArrow(canvas, a.type, a.colour, a.blade, a.shaft, a.tailX, a.tailY, a.dx, a.dy);
     if (g_drawingArrow == 1)
         drawArrow(canvas, g_arrowType, g_currentColour, g_arrowBlade, g_arrowShaft, g_pressX, g_pressY,
                   g_arrowEndX - g_pressX, g_arrowEndY - g_pressY);

@@ -6,7 +6,9 @@
 #include <cmath>
 
 namespace {
-PictureRef componentRef(int number) { return {std::string(kComponentTable), number}; }
+PictureRef componentRef(int number) {
+    return {std::string(kComponentTable), number};
+}
 
 Column column(const ComponentRecord& c, Point origin, const ThermometerScale& scale) {
     int x = origin.x + scale.columnX;
@@ -34,7 +36,8 @@ std::optional<Segment> tableNeedle(const ComponentRecord& c, double angleDeg) {
 }
 
 Segment selectorPointer(const ComponentRecord& m) {
-    double a = multimeterSelectorAngleDeg(m.state1 >= 1 && m.state1 <= 20 ? m.state1 : 1) * 3.14159265358979 / 180.0;
+    double a =
+        multimeterSelectorAngleDeg(m.state1 >= 1 && m.state1 <= 20 ? m.state1 : 1) * 3.14159265358979 / 180.0;
     Point centre{m.x + kMultimeterSelectorCentre.x, m.y + kMultimeterSelectorCentre.y};
     return {centre,
             {centre.x + static_cast<int>(std::lround(kMultimeterSelectorPointer * std::cos(a))),
@@ -57,11 +60,13 @@ std::vector<TerminalLetter> rheostatLetters(const ComponentRecord& c) {
 
 PlacedPicture benchClip(const ComponentRecord& c, int which) {
     const auto& k = kBenchClips;
-    return {componentRef(which == 1 ? pic::kFirstClip : pic::kSecondClip), c.x + (which == 1 ? c.state1 : c.state2),
-            c.y + k.pictureTop, k.pictureWidth, k.pictureHeight};
+    return {componentRef(which == 1 ? pic::kFirstClip : pic::kSecondClip),
+            c.x + (which == 1 ? c.state1 : c.state2), c.y + k.pictureTop, k.pictureWidth, k.pictureHeight};
 }
 
-Column flaskColumn(const ComponentRecord& c) { return column(c, {c.x, c.y}, kFlaskThermometer); }
+Column flaskColumn(const ComponentRecord& c) {
+    return column(c, {c.x, c.y}, kFlaskThermometer);
+}
 
 PlacedPicture flaskCallout(const ComponentRecord& c) {
     return {componentRef(pic::kThermometerCallout), c.x + kFlaskCalloutOffset.x, c.y + kFlaskCalloutOffset.y,

@@ -24,7 +24,8 @@ TEST(DrawArrow, SolidAndOpenHeads) {
     drawArrow(canvas, 1, 0, 20, 2, 10, 10, 0, -40);
     EXPECT_TRUE(canvas.callsOf("polygon").empty());
     EXPECT_EQ(canvas.callsOf("line").size(), 3u);
-    for (const auto& l : canvas.callsOf("line")) EXPECT_EQ((std::vector<int>{l.args[2], l.args[3]}), (std::vector<int>{10, -30}));
+    for (const auto& l : canvas.callsOf("line"))
+        EXPECT_EQ((std::vector<int>{l.args[2], l.args[3]}), (std::vector<int>{10, -30}));
 
     canvas.reset();
     drawArrow(canvas, 0, 0, 15, 3, 5, 5, 0, 0);
@@ -68,9 +69,9 @@ TEST(AnnotationBox, MeasuresLinesByTheLongestInBytes) {
     const Case cases[] = {
         {"", 21, 22},
         {"ab", 14 + 21, 22},
-        {"ab\r\n电灯", 28 + 21, 36},    // the Chinese line has more bytes
-        {"abcd\r\n电灯", 28 + 21, 36},  // equal bytes: the first wins
-        {"ab\r\n", 14 + 21, 36},         // a final line break counts a line
+        {"ab\r\n电灯", 28 + 21, 36},   // the Chinese line has more bytes
+        {"abcd\r\n电灯", 28 + 21, 36}, // equal bytes: the first wins
+        {"ab\r\n", 14 + 21, 36},       // a final line break counts a line
         {"\r\n", 21, 36},
         {"a\r\n\r\nb", 7 + 21, 50},
     };

@@ -34,7 +34,9 @@ TEST(HintText, PrefixAndHiddenHintRules) {
         {"提示：电源没有形成回路。", {}, 1, "已隐藏电路提示，双击提示栏恢复显示。"},
         {"错误：电源正负极短接！", {}, 1, "已隐藏电路提示，双击提示栏恢复显示。"},
         // Only circuit hints hide: the capability notice stays.
-        {"提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。", {}, 1,
+        {"提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。",
+         {},
+         1,
          "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。"},
     };
     for (const auto& c : cases)
@@ -50,8 +52,8 @@ TEST(HintText, MeterReadingsInCollectionOrderWithUnits) {
     ohms.state1 = 4;
     ohms.resistance = kInfiniteValue;
     auto texts = meterReadingTexts({meter("流表双", "A1", 0.6, 0), meter("电灯", "L1", 0.6, 6),
-                                    meter("压表单", "V1", 0, 5.9999999), meter("流计单", "G1", -0.00123456, 0),
-                                    multimeter, off, ohms});
+                                    meter("压表单", "V1", 0, 5.9999999),
+                                    meter("流计单", "G1", -0.00123456, 0), multimeter, off, ohms});
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0], "A1示数：0.6A");
     EXPECT_EQ(texts[1], "V1示数：6V");

@@ -9,11 +9,17 @@ TEST(NeedleAngle, FractionHeldBetweenTheStops) {
         double reading, range, expected;
     };
     const Case cases[] = {
-        {0.3, 0.6, 0.5},  {3.0, 3.0, 1.0},           {9.0, 3.0, kNeedleHighStop}, {-1.0, 3.0, kNeedleLowStop},
-        {1.0, 0.0, 0.0},  {kInfiniteValue, 3, kNeedleHighStop}, {kShortedCurrent, 3, kNeedleLowStop},
+        {0.3, 0.6, 0.5},
+        {3.0, 3.0, 1.0},
+        {9.0, 3.0, kNeedleHighStop},
+        {-1.0, 3.0, kNeedleLowStop},
+        {1.0, 0.0, 0.0},
+        {kInfiniteValue, 3, kNeedleHighStop},
+        {kShortedCurrent, 3, kNeedleLowStop},
         {1.0, kInfiniteValue, 0.0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(needleFraction(c.reading, c.range), c.expected) << c.reading;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(needleFraction(c.reading, c.range), c.expected) << c.reading;
 }
 
 TEST(NeedleAngle, PointerMetersSweepFromTheirRestAngle) {
@@ -47,15 +53,15 @@ TEST(NeedleAngle, MultimeterByRange) {
         double expectedFraction;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 90, 0.0},                // off
-        {9, 1, 1, 0, 90, 0.0},                // off
-        {15, 0, 5, 0, 90, 0.5},               // 10 V range
-        {20, 0.25, 0, 0, 90, 0.25},           // 1 A range
+        {1, 1, 1, 0, 90, 0.0},                 // off
+        {9, 1, 1, 0, 90, 0.0},                 // off
+        {15, 0, 5, 0, 90, 0.5},                // 10 V range
+        {20, 0.25, 0, 0, 90, 0.25},            // 1 A range
         {17, 0.01, 0, 0, 90, kNeedleHighStop}, // 1 mA range overloaded
-        {4, 0, 0, 2000, 90, 0.5},             // centre resistance reads half scale
-        {4, 0, 0, 0, 90, 1.0},                // probes shorted
-        {4, 0, 0, 0, 93, 1.05},               // knob off zero
-        {4, 0, 0, kInfiniteValue, 90, 0.0},   // open probes
+        {4, 0, 0, 2000, 90, 0.5},              // centre resistance reads half scale
+        {4, 0, 0, 0, 90, 1.0},                 // probes shorted
+        {4, 0, 0, 0, 93, 1.05},                // knob off zero
+        {4, 0, 0, kInfiniteValue, 90, 0.0},    // open probes
     };
     for (const auto& c : cases) {
         m.state1 = c.selector;

@@ -1,7 +1,7 @@
 #include "area/render/renderArea.h"
 #include "area/render/tableLook.h"
-#include "resources/pictureCatalog.h"
 #include "renderFixture.h"
+#include "resources/pictureCatalog.h"
 #include "text/numeric.h"
 
 #include <algorithm>
@@ -68,12 +68,14 @@ const StateCase kStates[] = {
 
 // Pretends every picture of the tables is loaded.
 void loadEveryPicture(RecordingCanvas& canvas) {
-    for (int n = 1; n <= pic::kComponentCount; ++n) canvas.pictureSizes["component/" + std::to_string(n)] = {1, 1};
+    for (int n = 1; n <= pic::kComponentCount; ++n)
+        canvas.pictureSizes["component/" + std::to_string(n)] = {1, 1};
 }
 
 std::vector<int> picturesDrawn(const RecordingCanvas& canvas) {
     std::vector<int> numbers;
-    for (const auto& c : canvas.callsOf("picture")) numbers.push_back(c.args[0]);
+    for (const auto& c : canvas.callsOf("picture"))
+        numbers.push_back(c.args[0]);
     return numbers;
 }
 } // namespace
@@ -94,7 +96,8 @@ TEST_F(RenderArea, DrawsEveryKindInEveryStateAtItsBox) {
         renderArea(0);
         auto pictures = table.callsOf("picture");
         ASSERT_FALSE(pictures.empty()) << s.kind << " " << s.state1;
-        EXPECT_EQ(pictures[0].args, (std::vector<int>{s.picture, 40, 60, s.width, s.height})) << s.kind << " " << s.state1;
+        EXPECT_EQ(pictures[0].args, (std::vector<int>{s.picture, 40, 60, s.width, s.height}))
+            << s.kind << " " << s.state1;
         EXPECT_EQ(pictures[0].text, "component");
     }
 }
@@ -111,15 +114,16 @@ TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
     meter.state1 = 1;
     meter.redProbe = {900, 400};
     meter.blackProbe = {820, 400};
-    for (const auto& c : {rheostat, bench, flask, meter}) g_components.append(c);
+    for (const auto& c : {rheostat, bench, flask, meter})
+        g_components.append(c);
     g_multimeterIndex = 4;
     renderArea(0);
-    EXPECT_EQ(picturesDrawn(table),
-              (std::vector<int>{pic::kRheostat, pic::kRheostatSlider, pic::kTestBench, pic::kFirstClip, pic::kSecondClip,
-                                pic::kFlask, pic::kMultimeter, pic::kBlackProbe, pic::kRedProbe}));
+    EXPECT_EQ(picturesDrawn(table), (std::vector<int>{pic::kRheostat, pic::kRheostatSlider, pic::kTestBench,
+                                                      pic::kFirstClip, pic::kSecondClip, pic::kFlask,
+                                                      pic::kMultimeter, pic::kBlackProbe, pic::kRedProbe}));
     auto pictures = table.callsOf("picture");
     EXPECT_EQ(pictures[1].args[1] + pictures[1].args[3] / 2, 30); // the slider centred on 0 %
-    EXPECT_EQ(pictures[3].args[1], 15);                          // clips at their x on the bench
+    EXPECT_EQ(pictures[3].args[1], 15);                           // clips at their x on the bench
     EXPECT_EQ(pictures[4].args[1], 338);
     EXPECT_EQ(pictures[8].args[1] + 4, 900); // the red probe's tip on its tip point
     EXPECT_EQ(pictures[8].args[2] + 96, 400);
@@ -133,7 +137,8 @@ TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
 TEST_F(RenderArea, RheostatLettersFollowTheSetting) {
     g_components.append(part("变阻器", "变阻器1", 100, 100));
     renderArea(0);
-    for (const char* letter : {"A", "B", "C", "D"}) EXPECT_EQ(withText(table, "text", letter).size(), 1u) << letter;
+    for (const char* letter : {"A", "B", "C", "D"})
+        EXPECT_EQ(withText(table, "text", letter).size(), 1u) << letter;
     g_showRheostatLabels = 0;
     renderArea(0);
     EXPECT_TRUE(withText(table, "text", "A").empty());
@@ -173,7 +178,8 @@ TEST_F(RenderArea, FireOnlyWhenShortedAndEnabled) {
         g_showShortFire = c.enabled;
         renderArea(0);
         auto drawn = picturesDrawn(table);
-        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), pic::kFire), c.fire ? 1 : 0) << c.shorted << c.enabled;
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), pic::kFire), c.fire ? 1 : 0)
+            << c.shorted << c.enabled;
     }
 }
 
@@ -240,7 +246,7 @@ TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
     renderArea(0);
     EXPECT_NEAR(g_components.at(1).d5, 315 * kDegToRad, 1e-12);
     EXPECT_TRUE(dial[0].calls.empty());
-    EXPECT_FALSE(dial[1].calls.empty()); // every redraw redraws the open dials
+    EXPECT_FALSE(dial[1].calls.empty());    // every redraw redraws the open dials
     EXPECT_TRUE(meterWindow.calls.empty()); // the multimeter window only with readings
 
     renderArea(1);

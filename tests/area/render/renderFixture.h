@@ -11,7 +11,7 @@
 #include <vector>
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     RecordingCanvas table{1600, 900};
     RecordingCanvas dial[2] = {RecordingCanvas{441, 451}, RecordingCanvas{441, 451}};
     RecordingCanvas meterWindow{420, 612};
@@ -68,7 +68,8 @@ protected:
         return w;
     }
     // The calls of one kind whose text is the given one.
-    static std::vector<CanvasCall> withText(const RecordingCanvas& canvas, const char* op, const std::string& text) {
+    static std::vector<CanvasCall> withText(const RecordingCanvas& canvas, const char* op,
+                                            const std::string& text) {
         std::vector<CanvasCall> out;
         for (const auto& c : canvas.callsOf(op))
             if (c.text == text) out.push_back(c);

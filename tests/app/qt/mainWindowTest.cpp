@@ -1,0 +1,131 @@
+#include "mainWindowFixture.h"
+
+#include "app/componentBox.h"
+#include "app/hintBox.h"
+#include "app/menus.h"
+#include "app/settingsPanel.h"
+#include "app/tableCanvas.h"
+#include "app/toolHints.h"
+#include "model/kinds.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+using MainWindowControls = MainWindowTest;
+
+TEST_F(MainWindowControls, EveryNamedControlExists) {
+    const char* widgets[] = {
+        "显示画板",       "后台画板",     "实物提示超级编辑框", "焦点编辑框",     "实物工具条",
+        "菜单工具条",     "工具箱顶标签", "实物_选择",          "实物_删除",      "实物_导线",
+        "元件箱顶标签",   "元件箱底标签", "实物父按钮",         "实物选择夹",     "元件设置分组框",
+        "标签_说明",      "标签_设置",    "元件说明标签",       "实物问对框",     "名称标签",
+        "名称编辑框",     "类别编辑框",   "电压标签",           "电压编辑框",     "电阻标签",
+        "电阻值编辑框",   "触点位标签",   "触点位编辑框",       "额压标签",       "额压编辑框",
+        "额流标签",       "额流编辑框",   "实物注释编辑框",     "字体名列表框",   "字体大小列表框",
+        "实物箭头画板",   "箭刃调节器",   "箭柄调节器",         "实物元件彩条框", "实物注释彩条框",
+        "实物箭头彩条框", "导线颜色标签"};
+    for (const char* name : widgets)
+        EXPECT_NE(child<QWidget>(name), nullptr) << name;
+    // The settings controls sit in their group box, where the properties code looks for them.
+    auto* group = child<QGroupBox>("元件设置分组框");
+    for (const char* name : {"名称编辑框", "电阻值编辑框", "额流标签", "实物问对框"})
+        EXPECT_NE(group->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("电机时钟"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Varistell V5.5"));
+    EXPECT_EQ(window->minimumSize(), QSize(842, 616)); // an 850 x 650 window with its frame
+}
+
+TEST_F(MainWindowControls, MenusHoldTheirCommands) {
+    MenuActions& a = window->menuActions();
+    EXPECT_EQ(a.newExperiment->text(), QStringLiteral("开始新的实验"));
+    EXPECT_EQ(a.openExperiment->text(), QStringLiteral("打开实验文件"));
+    EXPECT_EQ(a.manualZeroing->text(), QStringLiteral("需手动调零"));
+    EXPECT_EQ(a.zeroed->text(), QStringLiteral("已调零免操作"));
+    QStringList items;
+    for (QAction* action : a.file->actions())
+        items << action->text();
+    for (const char* expected :
+         {"保存实验文件", "保存当前实物图", "生成简化电路图", "打开电路图手绘板", "退出"})
+        EXPECT_TRUE(items.contains(QString::fromUtf8(expected))) << expected;
+    auto* toolbar = child<QToolBar>("实物工具条");
+    QStringList buttons;
+    for (QAction* action : toolbar->actions())
+        if (!action->isSeparator()) buttons << action->text();
+    EXPECT_EQ(buttons, (QStringList{"开始", "打开", "保存", "实物图", "电路图", "手绘板", "帮助", "退出"}));
+}
+
+TEST_F(MainWindowControls, StartsWithThePowerToolAndTheUsageHint) {
+    EXPECT_EQ(g_currentTool, "电源");
+    auto buttons = window->findChildren<QRadioButton*>(QStringLiteral("实物父按钮"));
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(buttons.front()->property("tag").toInt(), 1);
+    EXPECT_TRUE(buttons.front()->isChecked());
+    for (int i = 1; i < buttons.size(); ++i)
+        EXPECT_FALSE(buttons[i]->isChecked());
+    EXPECT_EQ(window->hintBox()->text(), std::string(usageHint()));
+    EXPECT_FALSE(g_defaultFont.face.empty());
+    EXPECT_GT(g_defaultFont.size, 0);
+}
+
+TEST_F(MainWindowControls, CanvasCopiesTheBackBuffer) {
+    auto* canvas = window->canvas();
+    EXPECT_EQ(canvas->shownImage().size(), canvas->size());
+    EXPECT_EQ(canvas->backCanvas()->image.size(), canvas->size());
+    EXPECT_FALSE(canvas->backCanvas()->isVisible());
+}
+
+TEST_F(MainWindowControls, ComponentBoxPagesWhenNotEveryEntryFits) {
+    const int entries = static_cast<int>(kExperimentBoxKinds.size());
+    ComponentBox* box = window->componentBox();
+    box->resize(box->width(), 24 * 8 + 60);
+    QApplication::processEvents();
+    ASSERT_LT(box->buttonCount(), entries);
+    EXPECT_TRUE(box->pager()->isVisible());
+    EXPECT_EQ(box->entryOfTag(1), "电源");
+    QTest::mouseClick(box->pager(), Qt::LeftButton);
+    EXPECT_EQ(box->pageOffset(), entries - box->buttonCount());
+    EXPECT_EQ(box->entryOfTag(box->buttonCount()), "箭头");
+    // A button on the second page chooses its tag plus the offset.
+    auto buttons = window->findChildren<QRadioButton*>(QStringLiteral("实物父按钮"));
+    buttons.back()->click();
+    EXPECT_EQ(g_currentTool, "箭头");
+    EXPECT_TRUE(buttons.back()->isChecked());
+    QTest::mouseClick(box->pager(), Qt::LeftButton);
+    EXPECT_EQ(box->pageOffset(), 0);
+
+    box->resize(box->width(), 24 * entries + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(box->buttonCount(), entries);
+    EXPECT_FALSE(box->pager()->isVisible());
+}
+
+TEST(BoxPaging, FitsButtonsAndOffsets) {
+    struct Case {
+        int height;
+        bool pagedDown;
+        BoxPaging expected;
+    };
+    const Case cases[] = {
+        {24 * 20, false, {20, false, 0}},   {24 * 20 - 1, false, {19, true, 0}}, // one short: the pager takes
+                                                                                 // a row's room
+        {24 * 20 - 1, true, {19, true, 1}}, {24 * 10 + 22, true, {10, true, 10}}, {5, false, {1, true, 0}},
+    };
+    for (const auto& c : cases) {
+        BoxPaging p = boxPaging(c.height, 20, c.pagedDown);
+        EXPECT_EQ(p.buttons, c.expected.buttons) << c.height;
+        EXPECT_EQ(p.pagerShown, c.expected.pagerShown) << c.height;
+        EXPECT_EQ(p.offset, c.expected.offset) << c.height;
+    }
+}
