@@ -1,7 +1,6 @@
 #include "app/menuCommands.h"
-#include "area/render/renderArea.h"
+#include "solver/analyzeCircuit.h"
 
-// Until the solver is in, a redraw with readings stands for the solve.
 void solveExperiment() {
-    renderArea(1);
+    analyzeCircuit();
 }

@@ -13,6 +13,7 @@
 #include "platform/qt/colourBarBitmap.h"
 #include "platform/qt/qtString.h"
 #include "resources/qt/pictureLoader.h"
+#include "solver/analyzeCircuit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,6 +53,8 @@ void MainWindow::start(const std::string& commandLinePath) {
     selectPowerTool();
     hint_->showText(std::string(usageHint()));
     installExperimentDocumentHooks();
+    // Every solve ends in a redraw with readings.
+    setCircuitRedraw([] { renderArea(1); });
     timer_->start();
     // 9. Maximised (the whole screen also where no window manager maximises).
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());

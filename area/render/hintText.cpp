@@ -1,7 +1,7 @@
 #include "area/render/hintText.h"
 
-#include "area/render/multimeterRanges.h"
 #include "model/kinds.h"
+#include "solver/multimeterRanges.h"
 #include "text/numberText.h"
 #include "text/numeric.h"
 

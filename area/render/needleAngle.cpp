@@ -1,7 +1,7 @@
 #include "area/render/needleAngle.h"
 
-#include "area/render/multimeterRanges.h"
 #include "model/kinds.h"
+#include "solver/multimeterRanges.h"
 #include "text/numeric.h"
 
 #include <algorithm>
@@ -25,22 +25,9 @@ double meterNeedleAngleDeg(const ComponentRecord& meter) {
 }
 
 double multimeterFraction(const ComponentRecord& m) {
-    const MultimeterRange& range = multimeterRange(m.state1);
-    switch (range.function) {
-    case MultimeterFunction::Off:
-        return 0.0;
-    case MultimeterFunction::Voltage:
-        return needleFraction(m.voltage, range.fullScale);
-    case MultimeterFunction::Current:
-        return needleFraction(m.current, range.fullScale);
-    case MultimeterFunction::Resistance: {
-        if (isSentinel(m.resistance) || m.resistance < 0) return 0.0;
-        double knob = 1.0 + (m.d2 - 90.0) / 60.0;
-        double f = knob * range.centreResistance / (range.centreResistance + m.resistance);
-        return std::clamp(f, kNeedleLowStop, kNeedleHighStop);
-    }
-    }
-    return 0.0;
+    double f = multimeterDeflection(m);
+    if (multimeterRange(m.state1).function == MultimeterFunction::Resistance) f *= 1.0 + (m.d2 - 90.0) / 60.0;
+    return std::clamp(f, kNeedleLowStop, kNeedleHighStop);
 }
 
 double multimeterNeedleAngle(const ComponentRecord& m) {

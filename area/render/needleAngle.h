@@ -29,7 +29,8 @@ double meterRange(const ComponentRecord& meter);
 double meterNeedleAngleDeg(const ComponentRecord& meter);
 
 // The multimeter's deflection: its reading on the selected range; on the resistance ranges
-// Rc / (Rc + R), scaled by the ohm-zero knob (90 is exact, each 0.6 off moves full scale by 1 %).
+// I·Rc/E (Rc / (Rc + R) for a passive circuit), scaled by the ohm-zero knob (90 is exact, each
+// 0.6 off moves full scale by 1 %); held between the stops.
 double multimeterFraction(const ComponentRecord& multimeter);
 // The multimeter's needle angle in radians, as stored in its fifth double.
 double multimeterNeedleAngle(const ComponentRecord& multimeter);

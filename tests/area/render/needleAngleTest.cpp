@@ -58,9 +58,9 @@ TEST(NeedleAngle, MultimeterByRange) {
         {15, 0, 5, 0, 90, 0.5},                // 10 V range
         {20, 0.25, 0, 0, 90, 0.25},            // 1 A range
         {17, 0.01, 0, 0, 90, kNeedleHighStop}, // 1 mA range overloaded
-        {4, 0, 0, 2000, 90, 0.5},              // centre resistance reads half scale
-        {4, 0, 0, 0, 90, 1.0},                 // probes shorted
-        {4, 0, 0, 0, 93, 1.05},                // knob off zero
+        {4, 0.000375, 0, 2000, 90, 0.5},       // the centre resistance reads half scale
+        {4, 0.00075, 0, 0, 90, 1.0},           // probes shorted
+        {4, 0.00075, 0, 0, 93, 1.05},          // knob off zero
         {4, 0, 0, kInfiniteValue, 90, 0.0},    // open probes
     };
     for (const auto& c : cases) {
