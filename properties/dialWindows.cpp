@@ -1,7 +1,9 @@
 #include "properties/dialWindows.h"
 
 #include "model/globals.h"
+#include "properties/multimeterWindow.h"
 #include "properties/propertiesHost.h"
+#include "properties/resistanceBox.h"
 #include "text/numeric.h"
 
 namespace {
@@ -160,4 +162,11 @@ void adjustDialZero(int slot) {
     meter->state2 = frame;
     propertiesHost().redrawTable(0);
     propertiesHost().drawEnlargedDial(slot);
+}
+
+void closeAllInstrumentWindows() {
+    closeDialWindow(1);
+    closeDialWindow(2);
+    closeResistanceBoxWindow();
+    closeMultimeterWindow();
 }

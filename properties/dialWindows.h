@@ -36,3 +36,7 @@ void onMeterDialWindowCreated(int slot);
 void onMeterDialWindowDestroying(int slot);
 void updateDialHover(int slot, int x, int y);
 void adjustDialZero(int slot);
+
+// Closes the resistance-box, both dial and the multimeter windows, as clearing or opening an
+// experiment does (their destroying handlers clear their flags and ids).
+void closeAllInstrumentWindows();

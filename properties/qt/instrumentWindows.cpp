@@ -28,6 +28,7 @@ InstrumentWindowWidget::~InstrumentWindowWidget() {
 void InstrumentWindowWidget::runDestroying() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (onDestroying) onDestroying();
     switch (which_) {
     case InstrumentWindow::ResistanceBox:
         onResistanceBoxWindowDestroying();

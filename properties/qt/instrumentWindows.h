@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QStatusBar;
 
 class InstrumentWindowWidget : public QWidget {
@@ -15,8 +17,10 @@ class InstrumentWindowWidget : public QWidget {
     InstrumentWindowWidget(InstrumentWindow which, QWidget* parent);
     ~InstrumentWindowWidget() override;
     InstrumentWindow which() const { return which_; }
-    // Runs the destroying handler once (closing by its box, or destroyed by the program).
+    // Runs the destroying handler once (closing by its box, or destroyed by the program),
+    // after telling whoever asked (the host unregisters the window's canvas).
     void runDestroying();
+    std::function<void()> onDestroying;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -80,6 +80,9 @@ void QtPropertiesHost::openWindow(InstrumentWindow which) {
         break;
     }
     windows_[which] = created;
+    created->onDestroying = [this, which] {
+        if (canvasRegistered && which != InstrumentWindow::ResistanceBox) canvasRegistered(which, nullptr);
+    };
     switch (which) {
     case InstrumentWindow::ResistanceBox:
         onResistanceBoxWindowCreated();
@@ -95,6 +98,13 @@ void QtPropertiesHost::openWindow(InstrumentWindow which) {
         break;
     }
     created->show();
+    if (!canvasRegistered) return;
+    if (auto* dial = dynamic_cast<MeterDialWindow*>(created))
+        canvasRegistered(which,
+                         [dial](const std::function<void(Canvas&)>& paint) { dial->drawBuffered(paint); });
+    if (auto* meter = dynamic_cast<MultimeterWindow*>(created))
+        canvasRegistered(which,
+                         [meter](const std::function<void(Canvas&)>& paint) { meter->drawBuffered(paint); });
 }
 
 void QtPropertiesHost::destroyWindow(InstrumentWindow which) {

@@ -25,6 +25,10 @@ class QtPropertiesHost : public PropertiesHost {
     std::function<void(Canvas& canvas)> paintMultimeter;
     std::function<void()> redrawBoardHook;
     std::function<void(const std::string&)> hint;
+    // A dial or multimeter window opened (with the function that draws on its back canvas and
+    // copies it to the front) or closed (with an empty function): the renderer's targets follow.
+    using BufferedDraw = std::function<void(const std::function<void(Canvas&)>&)>;
+    std::function<void(InstrumentWindow, BufferedDraw)> canvasRegistered;
 
     SettingsPanelBinder& binder() { return *binder_; }
     InstrumentWindowWidget* window(InstrumentWindow which) const;

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -293,4 +294,32 @@ TEST_F(PropertiesWindowsTest, MultimeterSelectorTurnedWithTheMouse) {
     QApplication::processEvents();
     EXPECT_EQ(g_multimeterWindowOpen, 0);
     EXPECT_EQ(host->window(InstrumentWindow::Multimeter), nullptr);
+}
+
+TEST_F(PropertiesWindowsTest, WindowCanvasesAreRegisteredWhileOpen) {
+    std::map<InstrumentWindow, bool> registered;
+    host->canvasRegistered = [&](InstrumentWindow which, QtPropertiesHost::BufferedDraw draw) {
+        registered[which] = static_cast<bool>(draw);
+    };
+    place("多用表");
+    place("流表双");
+    showMultimeterWindow();
+    showMeterDial("理想电流表1", "A1");
+    EXPECT_TRUE(registered[InstrumentWindow::Multimeter]);
+    EXPECT_TRUE(registered[InstrumentWindow::Dial1]);
+    host->window(InstrumentWindow::Dial1)->close(); // by its close box
+    QApplication::processEvents();
+    EXPECT_FALSE(registered[InstrumentWindow::Dial1]);
+    EXPECT_EQ(g_dialWindow1Open, 0);
+
+    refreshSettingsPanel(1, place("电阻箱"));
+    press("电阻值编辑框");
+    closeAllInstrumentWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(registered[InstrumentWindow::Multimeter]);
+    EXPECT_EQ(g_multimeterWindowOpen, 0);
+    EXPECT_EQ(g_resBoxWindowOpen, 0);
+    for (auto which : {InstrumentWindow::ResistanceBox, InstrumentWindow::Dial1, InstrumentWindow::Dial2,
+                       InstrumentWindow::Multimeter})
+        EXPECT_EQ(host->window(which), nullptr);
 }
