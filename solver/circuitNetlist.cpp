@@ -23,7 +23,7 @@ std::string halfTerminal(const std::string& id, const char* half, std::string_vi
 
 constexpr double kOpen = -1.0;
 
-struct ElementSpec {
+struct BranchPlan {
     std::string from, to;
     double resistance; // kOpen for an open branch
     double emf = 0.0;
@@ -36,14 +36,14 @@ double rheostatShare(const ComponentRecord& c) {
 }
 
 // The branches of one component between its ∧ and ∨ sides, and its contact nodes.
-void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs, NodeList& contacts) {
+void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans, NodeList& contacts) {
     const std::string& id = c.id;
     const std::string& kind = c.kind;
     auto twoTerminal = [&](double ohms, ElementRole role = ElementRole::Passive) {
-        specs.push_back({up(id), down(id), ohms, 0.0, role});
+        plans.push_back({up(id), down(id), ohms, 0.0, role});
     };
     if (kind == "电源") {
-        specs.push_back(
+        plans.push_back(
             {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, true});
     } else if (kind == "开关") {
         if (c.state1 == 1) contacts.push_back({up(id), down(id)});
@@ -67,8 +67,8 @@ void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs
         const double share = rheostatShare(c);
         const std::string slider = halfTerminal(id, "左", kMarkDown);
         contacts.push_back({slider, halfTerminal(id, "右", kMarkUp)});
-        specs.push_back({halfTerminal(id, "左", kMarkUp), slider, total < 0 ? kOpen : total * share, 0.0});
-        specs.push_back({halfTerminal(id, "右", kMarkUp), halfTerminal(id, "右", kMarkDown),
+        plans.push_back({halfTerminal(id, "左", kMarkUp), slider, total < 0 ? kOpen : total * share, 0.0});
+        plans.push_back({halfTerminal(id, "右", kMarkUp), halfTerminal(id, "右", kMarkDown),
                          total < 0 ? kOpen : total * (1.0 - share), 0.0});
     } else if (isAmmeterKind(kind)) {
         twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(c.d2));
@@ -88,7 +88,7 @@ void describeComponent(const ComponentRecord& c, std::vector<ElementSpec>& specs
         case MultimeterFunction::Resistance:
             // The test battery's + pole is on the black probe: current leaves by the black probe
             // and comes back through the red one.
-            specs.push_back(
+            plans.push_back(
                 {up(id), down(id), range.centreOhms, -range.batteryVolts, ElementRole::Passive, true});
             break;
         }
@@ -140,19 +140,19 @@ CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,
     for (auto& [id, node] : posts)
         if (!node.empty()) net.nodes.push_back(node);
 
-    std::vector<std::pair<int, ElementSpec>> specs;
+    std::vector<std::pair<int, BranchPlan>> plans;
     for (int i = 1; i <= components.count(); ++i) {
-        std::vector<ElementSpec> own;
+        std::vector<BranchPlan> own;
         describeComponent(components.at(i), own, net.nodes);
         for (auto& s : own)
-            specs.emplace_back(i, std::move(s));
+            plans.emplace_back(i, std::move(s));
     }
     mergeNodes(net.nodes);
     for (std::size_t n = 0; n < net.nodes.size(); ++n)
         for (const auto& t : net.nodes[n])
             net.nodeOfTerminal[t] = static_cast<int>(n);
 
-    for (auto& [component, s] : specs) {
+    for (auto& [component, s] : plans) {
         CircuitElement e;
         e.component = component;
         e.role = s.role;
