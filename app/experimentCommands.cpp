@@ -10,6 +10,7 @@
 #include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/services.h"
+#include "properties/settingsPanel.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -64,6 +65,7 @@ void clearExperiment() {
     services().sound->stopBell();
     resetExperimentModel();
     resetGestureState();
+    clearSettingsPanel();
     if (w) emptySettingsPanel(w);
     renderArea(0);
 }

@@ -12,6 +12,7 @@
 #include "model/startupFile.h"
 #include "platform/qt/colourBarBitmap.h"
 #include "platform/qt/qtString.h"
+#include "properties/qt/propertiesUi.h"
 #include "resources/qt/pictureLoader.h"
 #include "solver/analyzeCircuit.h"
 
@@ -53,6 +54,7 @@ void MainWindow::start(const std::string& commandLinePath) {
     selectPowerTool();
     hint_->showText(std::string(usageHint()));
     installExperimentDocumentHooks();
+    installPropertiesUi(this, settings_);
     // Every solve ends in a redraw with readings.
     setCircuitRedraw([] { renderArea(1); });
     timer_->start();
