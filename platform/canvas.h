@@ -9,6 +9,9 @@
 #include <vector>
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, None };
+// Ends of lines: round (the default of every setPen) or square (a square reaching half the pen's
+// width past each end; the joints of a polyline drawn as lines then close like mitres).
+enum class PenCap { Round, Square };
 
 // A picture of one of the program's picture tables, by table name and 1-based number.
 struct PictureRef {
@@ -26,6 +29,8 @@ public:
 
     // Colours are 0x00BBGGRR.
     virtual void setPen(int colour, int width = 1, PenStyle style = PenStyle::Solid) = 0;
+    // Changes the ends of the current pen's lines until the next setPen.
+    virtual void setPenCap(PenCap) {}
     virtual void setBrush(int colour) = 0; // fills polygons, ellipses and rectangles
     virtual void setNoBrush() = 0;
     virtual void setTextColour(int colour) = 0;

@@ -16,11 +16,17 @@ bool isProbeLead(const WireRecord& w) {
     return w.points.empty();
 }
 
-void drawPolyline(Canvas& canvas, const std::vector<Point>& points) {
-    if (points.size() == 1)
+// Wires go segment by segment with square ends: the joints close like mitres, and a painter
+// draws such lines several times faster than a joined polyline.
+void drawWire(Canvas& canvas, const std::vector<Point>& points, int colour) {
+    canvas.setPen(colour, g_wireThickness);
+    if (points.size() == 1) {
         canvas.point(points[0].x, points[0].y);
-    else if (points.size() > 1)
-        canvas.polyline(points);
+        return;
+    }
+    canvas.setPenCap(PenCap::Square);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        canvas.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
 }
 
 // A cable hangs from the socket to the probe's handle in a shallow curve.
@@ -72,15 +78,9 @@ void drawExperimentTable(Canvas& canvas) {
         drawComponentLabel(canvas, c.label, c.labelFlag, at.x, at.y);
     }
 
-    for (const auto& w : g_wires) {
-        if (isProbeLead(w)) continue;
-        canvas.setPen(w.colour, g_wireThickness);
-        drawPolyline(canvas, w.points);
-    }
-    if (g_drawingWire == 1) {
-        canvas.setPen(g_currentColour, g_wireThickness);
-        drawPolyline(canvas, g_wireInProgressPoints);
-    }
+    for (const auto& w : g_wires)
+        if (!isProbeLead(w)) drawWire(canvas, w.points, w.colour);
+    if (g_drawingWire == 1) drawWire(canvas, g_wireInProgressPoints, g_currentColour);
     if (g_components.valid(g_multimeterIndex)) drawProbes(canvas, g_components.at(g_multimeterIndex));
 
     for (const auto& a : g_annotations)

@@ -12,8 +12,10 @@ std::map<std::string, std::vector<QImage>>& transparentTables() {
     return t;
 }
 
+// Kept premultiplied, the form the painter blends from, which spares converting the whole picture
+// at every draw. Only an opaque pixel can be pure white in that form.
 QImage whiteToTransparent(const QImage& source) {
-    QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    QImage img = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)

@@ -55,6 +55,10 @@ void QtCanvas::setPen(int colour, int width, PenStyle style) {
     pen_ = QPen(toQColor(colour), width, toQtPenStyle(style), Qt::RoundCap, Qt::RoundJoin);
     painter_->setPen(pen_);
 }
+void QtCanvas::setPenCap(PenCap cap) {
+    pen_.setCapStyle(cap == PenCap::Square ? Qt::SquareCap : Qt::RoundCap);
+    painter_->setPen(pen_);
+}
 void QtCanvas::setBrush(int colour) { painter_->setBrush(toQColor(colour)); }
 void QtCanvas::setNoBrush() { painter_->setBrush(Qt::NoBrush); }
 void QtCanvas::setTextColour(int colour) { textColour_ = toQColor(colour); }

@@ -23,6 +23,7 @@ public:
     int width() const override;
     int height() const override;
     void setPen(int colour, int width, PenStyle style) override;
+    void setPenCap(PenCap cap) override;
     void setBrush(int colour) override;
     void setNoBrush() override;
     void setTextColour(int colour) override;

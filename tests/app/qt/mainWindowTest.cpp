@@ -118,9 +118,12 @@ TEST(BoxPaging, FitsButtonsAndOffsets) {
         BoxPaging expected;
     };
     const Case cases[] = {
-        {24 * 20, false, {20, false, 0}},   {24 * 20 - 1, false, {19, true, 0}}, // one short: the pager takes
-                                                                                 // a row's room
-        {24 * 20 - 1, true, {19, true, 1}}, {24 * 10 + 22, true, {10, true, 10}}, {5, false, {1, true, 0}},
+        {24 * 20, false, {20, false, 0}},
+        {24 * 20 - 1, false, {19, true, 0}}, // one short: the pager takes
+                                             // a row's room
+        {24 * 20 - 1, true, {19, true, 1}},
+        {24 * 10 + 22, true, {10, true, 10}},
+        {5, false, {1, true, 0}},
     };
     for (const auto& c : cases) {
         BoxPaging p = boxPaging(c.height, 20, c.pagedDown);

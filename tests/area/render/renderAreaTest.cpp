@@ -322,15 +322,16 @@ TEST_F(RenderArea, WiresProbesAnnotationsAndArrowsInTheirStyle) {
     arrow.dx = 40;
     g_arrows.append(arrow);
     renderArea(0);
-    auto polylines = table.callsOf("polyline");
-    ASSERT_EQ(polylines.size(), 1u);
-    EXPECT_EQ(polylines[0].args, (std::vector<int>{10, 10, 50, 10, 50, 60}));
+    auto lines = table.callsOf("line");
+    ASSERT_EQ(lines.size(), 3u); // the wire segment by segment, the arrow's shaft; the probe lead draws none
+    EXPECT_EQ(lines[0].args, (std::vector<int>{10, 10, 50, 10}));
+    EXPECT_EQ(lines[1].args, (std::vector<int>{50, 10, 50, 60}));
     EXPECT_EQ(withText(table, "text", "串联")[0].args, (std::vector<int>{300, 40}));
     EXPECT_EQ(withText(table, "text", "电路")[0].args, (std::vector<int>{300, 60}));
     EXPECT_EQ(table.callsOf("polygon").size(), 1u); // the arrow head
 
     std::string dump = table.dump();
-    EXPECT_NE(dump.find("pen 65280 3 0\npolyline"), std::string::npos);
+    EXPECT_NE(dump.find("pen 65280 3 0\nline 10 10 50 10"), std::string::npos) << dump;
 }
 
 TEST_F(RenderArea, WireAndArrowInProgress) {
@@ -344,7 +345,7 @@ TEST_F(RenderArea, WireAndArrowInProgress) {
     g_arrowEndY = 100;
     renderArea(0);
     std::string dump = table.dump();
-    EXPECT_NE(dump.find("pen 16711680 2 0\npolyline 1 2 3 4"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("pen 16711680 2 0\nline 1 2 3 4"), std::string::npos) << dump;
     ASSERT_EQ(table.callsOf("polygon").size(), 1u);
     EXPECT_EQ(table.callsOf("polygon")[0].args[0], 160);
 }
