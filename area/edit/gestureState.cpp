@@ -26,6 +26,12 @@ int g_firstClipDragged = 0;
 int g_secondClipDragged = 0;
 int g_probeLeadsDirty = 0;
 int g_deleteHit = 0;
+int g_arrowPressActive = 0;
+int g_grabX = 0;
+int g_grabY = 0;
+int g_grabOffsetX = 0;
+int g_grabbedComponent = 0;
+int g_wireStartPositive = 0;
 
 void resetGestureState() {
     g_selectPressActive = g_carriedProbe = g_drawingWire = g_drawingArrow = 0;
@@ -40,4 +46,5 @@ void resetGestureState() {
     g_wireDragPoints.clear();
     g_sliderDragged = g_firstClipDragged = g_secondClipDragged = 0;
     g_probeLeadsDirty = g_deleteHit = 0;
+    g_arrowPressActive = g_grabX = g_grabY = g_grabOffsetX = g_grabbedComponent = g_wireStartPositive = 0;
 }

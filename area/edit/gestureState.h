@@ -32,6 +32,17 @@ extern int g_firstClipDragged;
 extern int g_secondClipDragged;
 extern int g_probeLeadsDirty;
 extern int g_deleteHit;
+// Kept by the press for the move: an arrow-tool press waiting for the pointer to move, and where
+// the grabbed arrow, annotation or component stood at the press (g_pressX/Y hold the press point).
+extern int g_arrowPressActive;
+extern int g_grabX;
+extern int g_grabY;
+// The component whose body, slider or clip was grabbed (1-based, 0 none).
+extern int g_grabbedComponent;
+// Double-range meters: which positive terminal (1 or 2) the wire being drawn starts on, else 0.
+extern int g_wireStartPositive;
+// Slider and clip drags: pointer x minus the grabbed part's x at the press, and the clip's x then.
+extern int g_grabOffsetX;
 
 // Every gesture flag 0 and every gesture list empty.
 void resetGestureState();

@@ -1,0 +1,67 @@
+#include "area/edit/animationTimer.h"
+
+#include "area/edit/editorShell.h"
+#include "model/globals.h"
+#include "platform/services.h"
+#include "text/numeric.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFirstMotorFrame = 14;
+constexpr int kLastMotorFrame = 17;
+
+// Returns true when the motor's frame changed.
+bool turnMotor(ComponentRecord& motor) {
+    motor.d1 += 1.0;
+    if (!greaterOrEqualTol(motor.d1, motor.state1)) return false;
+    motor.d1 = 0.0;
+    if (motor.state2 == 1 && ++motor.pictureNumber > kLastMotorFrame) motor.pictureNumber = kFirstMotorFrame;
+    if (motor.state2 == 2 && --motor.pictureNumber < kFirstMotorFrame) motor.pictureNumber = kLastMotorFrame;
+    return true;
+}
+
+void soundBell(bool ringing) {
+    if (!ringing && g_bellSoundOn == 1) {
+        g_bellSoundOn = 0;
+        services().sound->stopBell();
+    } else if (ringing && g_bellSoundOn == 0) {
+        g_bellSoundOn = 1;
+        services().sound->startBellLoop();
+    }
+}
+
+} // namespace
+
+double heatedTemperature(double temperature, double heaterOhms, double current) {
+    if (!std::isfinite(current) || isSentinel(current) || !std::isfinite(heaterOhms) ||
+        isSentinel(heaterOhms))
+        return temperature;
+    return temperature + heaterOhms * current * current * 0.1 / 105.0;
+}
+
+void onMotorTimerTick() {
+    if (g_boardToFront == 1) {
+        if (g_boardToFrontTicks < 2) ++g_boardToFrontTicks;
+        if (g_boardToFrontTicks == 2) {
+            bringBoardToFront();
+            g_boardToFront = 0;
+        }
+        return;
+    }
+    if (g_analysisBusy == 1) return;
+    bool ringing = false, redraw = false;
+    for (ComponentRecord& c : g_components) {
+        if (c.kind == "电热烧瓶" && c.state1 == 1) {
+            c.d5 = heatedTemperature(c.d5, c.d2, c.current);
+            redraw = true;
+        } else if (c.kind == "电铃" && c.state1 == 1) {
+            ringing = true;
+        } else if (c.kind == "电动机" && c.state1 >= 1) {
+            redraw = turnMotor(c) || redraw;
+        }
+    }
+    soundBell(ringing);
+    if (redraw) redrawTable();
+}

@@ -1,0 +1,105 @@
+#include "area/edit/componentToggles.h"
+
+#include "area/edit/editorShell.h"
+#include "model/globals.h"
+#include "platform/services.h"
+#include "properties/dialWindows.h"
+#include "properties/propertiesHost.h"
+#include "properties/settingsPanel.h"
+#include "properties/settingsPanelState.h"
+#include "properties/wiring.h"
+#include "solver/analyzeCircuit.h"
+
+#include <array>
+
+namespace {
+
+constexpr double kRestAngle = 230.8;
+constexpr std::array<double, 8> kZeroErrors = {-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
+
+std::string withoutIdeal(std::string id) {
+    const std::string ideal = "理想";
+    for (auto at = id.find(ideal); at != std::string::npos; at = id.find(ideal))
+        id.erase(at, ideal.size());
+    return id;
+}
+
+} // namespace
+
+void toggleSwitch(ComponentRecord& c) {
+    c.state1 = c.state1 == 0 ? 1 : 0;
+}
+
+void throwDoubleSwitch(ComponentRecord& c, int x) {
+    if (x <= c.x + 103)
+        c.state1 = c.state1 == 1 ? 0 : 1;
+    else
+        c.state1 = c.state1 == 3 ? 2 : 3;
+}
+
+void toggleLampBurnt(ComponentRecord& c) {
+    c.state1 = c.state1 == 5 ? 0 : 5;
+}
+
+void toggleResistorBroken(ComponentRecord& c) {
+    c.state1 = c.state1 == 0 ? 1 : 0;
+}
+
+void convertMeterVariant(ComponentRecord& meter) {
+    const std::string oldId = meter.id;
+    meter.id = "理想" + withoutIdeal(meter.id);
+    static const std::array<std::pair<std::string_view, std::string_view>, 4> kOther = {
+        {{"流表单", "流表双"}, {"流表双", "流表单"}, {"压表单", "压表双"}, {"压表双", "压表单"}}};
+    for (auto [from, to] : kOther)
+        if (meter.kind == from) {
+            meter.kind = std::string(to);
+            break;
+        }
+    const bool toDouble = meter.kind == "流表双" || meter.kind == "压表双";
+    meter.state2 = 1;
+    meter.d1 = kRestAngle;
+    if (toDouble && g_manualZeroing == 1)
+        meter.d1 += kZeroErrors[static_cast<std::size_t>(services().random->between(1, 8) - 1)];
+    meter.d2 = 0.0;
+    meter.state1 = 0;
+    meter.hiddenValues = 0;
+    if (meter.kind == "流表双") meter.d3 = 3.0;
+    if (meter.kind == "流表单") meter.d3 = 1.0;
+    if (meter.kind == "压表双") meter.d4 = 15.0;
+    if (meter.kind == "压表单") meter.d4 = 10.0;
+    if (!toDouble) closeDialWindowOfMeter(oldId);
+}
+
+void cyclePowerVariant(ComponentRecord& supply) {
+    supply.state1 = supply.state1 == 0 ? 4 : supply.state1 <= 4 ? 7 : 0;
+    supply.d1 = 6.0;
+    supply.state2 = 0;
+    supply.d2 = 0.0;
+    supply.hiddenValues = 0;
+}
+
+void toggleSelectedComponentState() {
+    if (!g_components.valid(g_selectedComponent)) return;
+    ComponentRecord& c = g_components.at(g_selectedComponent);
+    if (c.kind == "电源" || c.kind == "二极管") {
+        // Wires name the marks ∧ and ∨, so the polarity changes only while no wire touches the part.
+        if (componentHasWire(c.id)) return;
+        c.state2 = c.state2 == 0 ? 1 : 0;
+        g_settingsPanel.text(PanelBox::Contact) = c.state2 == 0 ? "┼" : "─";
+        propertiesHost().settingsPanelChanged();
+        redrawTable();
+        return;
+    }
+    if (c.kind == "电灯" || c.kind == "温变电灯")
+        toggleLampBurnt(c);
+    else if (c.kind == "电阻")
+        toggleResistorBroken(c);
+    else
+        return;
+    refreshSettingsPanel(kPanelTargetTable, g_selectedComponent);
+    analyzeCircuit();
+}
+
+void onContactEditLeftUp() {
+    toggleSelectedComponentState();
+}

@@ -1,0 +1,90 @@
+#include "area/edit/deleteComponent.h"
+
+#include "area/edit/editorShell.h"
+#include "area/edit/gestureState.h"
+#include "area/edit/probes.h"
+#include "area/edit/terminalHitTest.h"
+#include "model/globals.h"
+#include "model/kinds.h"
+#include "platform/services.h"
+#include "properties/dialWindows.h"
+#include "properties/lockWiredSettings.h"
+#include "properties/multimeterWindow.h"
+#include "properties/resistanceBox.h"
+#include "properties/settingsPanel.h"
+#include "solver/analyzeCircuit.h"
+
+namespace {
+
+void resetCounter(std::string_view kind) {
+    g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))] = 0;
+}
+
+void closeWindowsOf(const std::string& id) {
+    if (g_dialWindow1Open == 1 && g_dialWindow1Meter == id) closeDialWindow(1);
+    if (g_dialWindow2Open == 1 && g_dialWindow2Meter == id) closeDialWindow(2);
+    if (g_resBoxId == id) closeResistanceBoxWindow();
+}
+
+// Indices held elsewhere follow the records behind the deleted one.
+void shiftIndex(int& held, int deleted) {
+    if (held > deleted) --held;
+}
+
+} // namespace
+
+void clearComponentsOfExperiment() {
+    const auto annotations = g_annotations;
+    const auto arrows = g_arrows;
+    closeDialWindow(1);
+    closeDialWindow(2);
+    closeResistanceBoxWindow();
+    closeMultimeterWindow();
+    services().sound->stopBell();
+    resetExperimentModel();
+    resetGestureState();
+    forgetRidingTips();
+    g_annotations = annotations;
+    g_arrows = arrows;
+    clearSettingsPanel();
+    redrawTable();
+}
+
+void deleteComponent(int index) {
+    if (!g_components.valid(index)) return;
+    const std::string id = g_components.at(index).id;
+    const std::string kind = g_components.at(index).kind;
+
+    std::erase_if(g_wires.items(), [&](const WireRecord& w) {
+        return componentNameOfTerminal(w.start) == id || componentNameOfTerminal(w.end) == id;
+    });
+    g_selectedWire = 0;
+    closeWindowsOf(id);
+    if (g_multimeterIndex == index) {
+        g_multimeterIndex = 0;
+        g_carriedProbe = 0;
+        resetCounter("多用表");
+        closeMultimeterWindow();
+    }
+    shiftIndex(g_multimeterIndex, index);
+    if (g_selectedComponent == index) {
+        g_selectedComponent = 0;
+        clearSettingsPanel();
+    }
+    shiftIndex(g_selectedComponent, index);
+    if (kind == "电源") resetCounter("电源");
+    if (kind == "二极管") resetCounter("二极管");
+    if (kind == "温变电灯") {
+        g_temperatureLampPresent = 0;
+        resetCounter("温变电灯");
+    }
+    g_components.removeAt(index);
+
+    if (g_components.empty()) {
+        clearComponentsOfExperiment();
+        usePowerTool();
+        return;
+    }
+    lockWiredSettings();
+    analyzeCircuit();
+}

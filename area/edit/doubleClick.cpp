@@ -1,0 +1,92 @@
+#include "area/edit/canvasHandlers.h"
+#include "area/edit/componentToggles.h"
+#include "area/edit/editorShell.h"
+#include "area/edit/gestureState.h"
+#include "area/edit/hitTests.h"
+#include "area/geometry/componentGeometry.h"
+#include "model/globals.h"
+#include "properties/lockWiredSettings.h"
+#include "properties/settingsPanel.h"
+#include "properties/wiring.h"
+#include "solver/analyzeCircuit.h"
+
+namespace {
+
+enum class Outcome { NotApplied, Solve, Redraw, Continue };
+
+bool onHeater(const ComponentRecord& flask, int x, int y) {
+    return x >= flask.x + kFlaskHeaterLeft && x <= flask.x + kFlaskHeaterRight &&
+           y >= flask.y + kFlaskHeaterTop && y <= flask.y + kFlaskHeaterBottom;
+}
+
+// What a double-click does to the component at index; Solve and Redraw end the search.
+Outcome operate(int index, int x, int y) {
+    ComponentRecord& c = g_components.at(index);
+    const std::string& kind = c.kind;
+    if (kind == "开关") {
+        toggleSwitch(c);
+        return Outcome::Solve;
+    }
+    if (kind == "双掷") {
+        throwDoubleSwitch(c, x);
+        return Outcome::Solve;
+    }
+    if (kind == "电灯" || kind == "温变电灯") {
+        toggleLampBurnt(c);
+        return Outcome::Solve;
+    }
+    if (kind == "电阻") {
+        toggleResistorBroken(c);
+        return Outcome::Solve;
+    }
+    if ((kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双") &&
+        !componentHasWire(c.id)) {
+        convertMeterVariant(c);
+        return Outcome::Redraw;
+    }
+    if (kind == "电源" && !componentHasWire(c.id)) {
+        cyclePowerVariant(c);
+        return Outcome::Redraw;
+    }
+    if (kind == "电热烧瓶" && onHeater(c, x, y)) {
+        // The dialog edits the selected component: make sure that is this flask.
+        if (g_selectedComponent != index) refreshSettingsPanel(kPanelTargetTable, index);
+        openParameterDialog("修改电阻值");
+        return Outcome::Continue;
+    }
+    return Outcome::NotApplied;
+}
+
+void operateComponentAt(int x, int y) {
+    for (int i = 1; i <= g_components.count(); ++i) {
+        if (!hitTestComponent(i, x, y)) continue;
+        const Outcome outcome = operate(i, x, y);
+        if (outcome == Outcome::Solve) {
+            refreshSettingsPanel(kPanelTargetTable, i);
+            analyzeCircuit();
+            return;
+        }
+        if (outcome == Outcome::Redraw) {
+            redrawTable();
+            refreshSettingsPanel(kPanelTargetTable, i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void onDisplayCanvasDoubleClick(int x, int y) {
+    if (g_currentTool.empty() && g_drawingWire == 0) {
+        operateComponentAt(x, y);
+    } else if (g_currentTool == "删除元件及导线" && g_deleteHit == 0) {
+        g_wires.clear();
+        g_annotations.clear();
+        g_arrows.clear();
+        g_selectedWire = 0;
+        lockWiredSettings();
+        analyzeCircuit();
+        return;
+    }
+    lockWiredSettings();
+}

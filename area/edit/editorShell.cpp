@@ -1,0 +1,34 @@
+#include "area/edit/editorShell.h"
+
+#include "model/globals.h"
+#include "properties/propertiesHost.h"
+
+namespace {
+EditorShell g_shell;
+}
+
+void setEditorShell(EditorShell shell) {
+    g_shell = std::move(shell);
+}
+
+void useSelectTool() {
+    if (g_shell.switchToSelectTool)
+        g_shell.switchToSelectTool();
+    else
+        g_currentTool.clear();
+}
+
+void usePowerTool() {
+    if (g_shell.selectPowerTool)
+        g_shell.selectPowerTool();
+    else
+        g_currentTool = "电源";
+}
+
+void bringBoardToFront() {
+    if (g_shell.bringBoardToFront) g_shell.bringBoardToFront();
+}
+
+void redrawTable() {
+    propertiesHost().redrawTable(0);
+}

@@ -1,0 +1,66 @@
+#include "area/edit/arrows.h"
+#include "area/edit/canvasHandlers.h"
+#include "area/edit/deleteComponent.h"
+#include "area/edit/editorShell.h"
+#include "area/edit/gestureState.h"
+#include "area/edit/hitTests.h"
+#include "area/edit/placement.h"
+#include "area/edit/wireEdits.h"
+#include "model/globals.h"
+#include "properties/lockWiredSettings.h"
+
+namespace {
+
+// One object per press: an arrow, an annotation, a wire, then a component (first to last).
+void deleteToolPress(int x, int y) {
+    g_deleteHit = 0;
+    if (const int arrow = hitTestArrow(x, y)) {
+        g_arrows.removeAt(arrow);
+        g_deleteHit = 1;
+        redrawTable();
+    } else if (const int note = hitTestAnnotation(x, y)) {
+        g_annotations.removeAt(note);
+        g_deleteHit = 1;
+        redrawTable();
+    } else if (deleteWireAtPoint(x, y)) {
+        g_deleteHit = 1;
+    } else if (const int part = firstComponentAt(x, y)) {
+        g_deleteHit = 1;
+        deleteComponent(part);
+    }
+}
+
+// One object per press: an arrow, an annotation's text, then a wire; components keep their colours.
+void brushPress(int x, int y) {
+    if (const int arrow = hitTestArrow(x, y)) {
+        g_arrows.at(arrow).colour = g_currentColour;
+        redrawTable();
+    } else if (const int note = hitTestAnnotation(x, y)) {
+        g_annotations.at(note).colour = g_currentColour;
+        redrawTable();
+    } else {
+        recolorWireAtPoint(x, y);
+    }
+}
+
+} // namespace
+
+void onDisplayCanvasLeftDown(int x, int y) {
+    const std::string tool = g_currentTool;
+    if (tool.empty()) {
+        selectToolPress(x, y);
+    } else if (tool == "导线") {
+        wireToolPress(x, y);
+    } else if (tool == "删除元件及导线") {
+        deleteToolPress(x, y);
+    } else if (tool == "染色") {
+        brushPress(x, y);
+    } else if (tool == "箭头") {
+        g_pressX = x;
+        g_pressY = y;
+        g_arrowPressActive = 1;
+    } else if (tool != "注释") {
+        placeComponent(tool, x, y);
+    }
+    lockWiredSettings();
+}

@@ -1,0 +1,72 @@
+#include "area/edit/wireGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kKeepDistance = 40.0;
+constexpr double kSampleStep = 5.0;
+
+double distance(Point a, Point b) {
+    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+}
+
+// Catmull-Rom between p1 and p2, with p0 and p3 as the neighbours.
+Point curvePoint(Point p0, Point p1, Point p2, Point p3, double t) {
+    auto axis = [t](double a, double b, double c, double d) {
+        const double t2 = t * t, t3 = t2 * t;
+        return 0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (3 * b - a - 3 * c + d) * t3);
+    };
+    return {static_cast<int>(std::lround(axis(p0.x, p1.x, p2.x, p3.x))),
+            static_cast<int>(std::lround(axis(p0.y, p1.y, p2.y, p3.y)))};
+}
+
+void appendDistinct(std::vector<Point>& out, Point p) {
+    if (out.empty() || !(out.back() == p)) out.push_back(p);
+}
+
+} // namespace
+
+void simplifyPolyline(const std::vector<Point>& points, std::vector<Point>& result) {
+    result.clear();
+    if (points.empty()) return;
+    std::vector<Point> kept{points.front()};
+    for (std::size_t i = 1; i + 1 < points.size(); ++i)
+        if (distance(points[i], kept.back()) > kKeepDistance) kept.push_back(points[i]);
+    if (points.size() > 1 && !(points.back() == kept.back())) kept.push_back(points.back());
+
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
+        const Point p0 = kept[i == 0 ? 0 : i - 1], p1 = kept[i], p2 = kept[i + 1];
+        const Point p3 = kept[std::min(i + 2, kept.size() - 1)];
+        const int steps = std::max(1, static_cast<int>(std::ceil(distance(p1, p2) / kSampleStep)));
+        for (int s = 0; s < steps; ++s)
+            appendDistinct(result, s == 0 ? p1 : curvePoint(p0, p1, p2, p3, double(s) / steps));
+    }
+    appendDistinct(result, kept.back());
+}
+
+std::vector<Point> offsetPolyline(std::vector<Point> points, int dx, int dy) {
+    for (Point& p : points) {
+        p.x += dx;
+        p.y += dy;
+    }
+    return points;
+}
+
+std::vector<Point> stretchPolyline(std::vector<Point> points, bool moveFirst, int dx, int dy) {
+    if (points.empty()) return points;
+    if (moveFirst) std::reverse(points.begin(), points.end());
+    // Now the fixed end is first and the moving end last.
+    std::vector<double> along(points.size(), 0.0);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + distance(points[i - 1], points[i]);
+    const double total = along.back();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double share = total > 0.0 ? along[i] / total : (i + 1 == points.size() ? 1.0 : 0.0);
+        points[i].x += static_cast<int>(std::lround(dx * share));
+        points[i].y += static_cast<int>(std::lround(dy * share));
+    }
+    if (moveFirst) std::reverse(points.begin(), points.end());
+    return points;
+}

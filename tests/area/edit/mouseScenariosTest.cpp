@@ -1,0 +1,248 @@
+// Whole gestures through the canvas handlers: building, operating and rewiring circuits by mouse.
+#include "area/edit/gestureState.h"
+#include "area/edit/hitTests.h"
+#include "area/geometry/componentGeometry.h"
+#include "editorFixture.h"
+
+#include <cmath>
+
+namespace {
+Point centreOf(const ComponentRecord& c) {
+    const KindGeometry* g = geometryOf(c);
+    return {c.x + g->width / 2, c.y + (g->top + g->height) / 2};
+}
+} // namespace
+
+using MouseScenarios = EditorTest;
+
+TEST_F(MouseScenarios, BuildASupplySwitchLampCircuitAndCloseTheSwitch) {
+    useTool("电源");
+    click({200, 200});
+    useTool("开关");
+    click({450, 200});
+    useTool("电灯");
+    click({700, 200});
+    ASSERT_EQ(g_components.count(), 3);
+    EXPECT_EQ(solves, 0) << "placement does not solve";
+
+    drawWire(anchor("电源1∧"), anchor("开关1∧"));
+    drawWire(anchor("开关1∨"), anchor("电灯1∧"));
+    drawWire(anchor("电灯1∨"), anchor("电源1∨"));
+    ASSERT_EQ(g_wires.count(), 3);
+    EXPECT_EQ(solves, 3);
+    EXPECT_EQ(g_circuitStatus, "提示：电源没有形成回路。");
+
+    useTool("");
+    doubleClick(centreOf(part(2)));
+    EXPECT_EQ(part(2).state1, 1);
+    EXPECT_EQ(g_circuitStatus, "提示：电路畅通。");
+    EXPECT_EQ(part(3).state1, 3) << "6 V on a 6 V lamp lights it brightly";
+    EXPECT_NEAR(part(3).current, 0.6, 1e-9);
+}
+
+TEST_F(MouseScenarios, DraggedComponentTakesItsWiresAlong) {
+    put("电源", 100, 100);
+    const int lamp = put("电灯", 400, 100);
+    const int tied = wire("电源1∧", "电灯1∧");
+    const int loose = wire("电灯1∨", "", {}, {700, 400});
+    const Point supplyEnd = anchor("电源1∧");
+    const Point start = centreOf(part(lamp));
+    useTool("");
+    press(start);
+    move({start.x + 20, start.y + 10});
+    move({start.x + 50, start.y + 30});
+    const int solvesBefore = solves, redrawsBefore = host.redraws;
+    release({start.x + 50, start.y + 30});
+    EXPECT_EQ(solves, solvesBefore);
+    EXPECT_EQ(host.redraws, redrawsBefore) << "releasing a drag neither redraws nor solves";
+    EXPECT_EQ((Point{part(lamp).x, part(lamp).y}), (Point{450, 130}));
+    EXPECT_EQ(g_wires.at(tied).points.back(), anchor("电灯1∧"));
+    EXPECT_EQ(g_wires.at(tied).points.front(), supplyEnd);
+    EXPECT_EQ(g_wires.at(loose).points.back(), (Point{750, 430}));
+    EXPECT_EQ(g_draggingComponent, 0);
+    EXPECT_TRUE(g_wiresFromTerminal.empty() && g_wiresToTerminal.empty() && g_looseWiresAtTerminal.empty());
+}
+
+TEST_F(MouseScenarios, DetachAWireEndAndDropItOnAnotherTerminal) {
+    put("电源", 100, 100);
+    put("电灯", 400, 100);
+    put("电阻", 400, 400);
+    const int w = wire("电源1∧", "电灯1∧");
+    useTool("");
+    const Point lampEnd = anchor("电灯1∧");
+    click({lampEnd.x - 3, lampEnd.y + 3}); // selects the wire
+    ASSERT_EQ(g_selectedWire, w);
+    press(lampEnd); // grabs and detaches the end
+    EXPECT_EQ(g_wires.at(w).end, "");
+    EXPECT_EQ(solves, 1);
+    const Point target = anchor("电阻1∧");
+    move({lampEnd.x, lampEnd.y + 150});
+    move({target.x + 4, target.y - 4});
+    release({target.x + 4, target.y - 4});
+    EXPECT_EQ(g_wires.at(w).end, "电阻1∧");
+    EXPECT_EQ(g_wires.at(w).points.back(), target);
+    EXPECT_EQ(g_selectedComponent, 3) << "the target is shown in the panel";
+    EXPECT_EQ(solves, 2);
+    EXPECT_EQ(g_selectedWire, 0);
+}
+
+TEST_F(MouseScenarios, ADroppedEndThatWouldDoubleAWireTakesTheWireAway) {
+    put("电源", 100, 100);
+    put("电灯", 400, 100);
+    put("电阻", 400, 400);
+    wire("电源1∧", "电灯1∧");
+    const int second = wire("电阻1∧", "电灯1∧");
+    g_selectedWire = second;
+    useTool("");
+    press(anchor("电阻1∧"));
+    const Point onto = anchor("电源1∧");
+    move(onto);
+    const int solvesBefore = solves;
+    release(onto);
+    EXPECT_EQ(g_wires.count(), 1);
+    EXPECT_EQ(solves, solvesBefore) << "only redrawn";
+}
+
+TEST_F(MouseScenarios, DoubleRangeMeterTakesTheRangeOfItsWiredTerminalAndRefusesTheOther) {
+    put("电源", 100, 100);
+    const int meter = put("流表双", 400, 100);
+    drawWire(anchor("电源1∧"), anchor("理想电流表1∧", 1));
+    ASSERT_EQ(g_wires.count(), 1);
+    EXPECT_EQ(part(meter).state1, 1);
+    EXPECT_DOUBLE_EQ(part(meter).d3, 0.6);
+
+    drawWire(anchor("理想电流表1∧", 2), anchor("电源1∨"));
+    EXPECT_EQ(g_wires.count(), 1) << "the second positive terminal takes no wire";
+    useTool("");
+    click({anchor("电源1∨").x, anchor("电源1∨").y});
+
+    // A free wire end dropped on the refusing terminal stays free, pulled out of the meter's face.
+    const int hanging = wire("电源1∨", "", {}, {600, 450});
+    g_selectedWire = hanging;
+    press({600, 450});
+    const Point refused = anchor("理想电流表1∧", 2);
+    move(refused);
+    release(refused);
+    ASSERT_TRUE(g_wires.valid(hanging));
+    EXPECT_EQ(g_wires.at(hanging).end, "");
+    for (Point p : g_wires.at(hanging).points)
+        EXPECT_FALSE(isNear(p, part(meter).x + 97, part(meter).y + 131, 80));
+    EXPECT_EQ(part(meter).state1, 1);
+
+    // The positive side's last wire gone, the meter falls back to its high range.
+    useTool("删除元件及导线");
+    const Point first = anchor("理想电流表1∧", 1);
+    click(first);
+    EXPECT_EQ(part(meter).state1, 0);
+    EXPECT_DOUBLE_EQ(part(meter).d3, 3.0);
+}
+
+TEST_F(MouseScenarios, RheostatSliderResolvesAtEveryStep) {
+    put("电源", 0, 300);
+    const int ammeter = put("流表双", 300, 300);
+    const int rheostat = put("变阻器", 300, 100);
+    wire("电源1∧", "理想电流表1∧");
+    part(ammeter).state1 = 2;
+    wire("理想电流表1∨", "变阻器1左∧");
+    wire("变阻器1左∨", "电源1∨");
+    useTool("");
+    const ComponentRecord& r = part(rheostat);
+    Point at{r.x + rheostatSliderX(r.state1), r.y + 20};
+    press(at);
+    std::vector<double> readings;
+    for (int step = 1; step <= 4; ++step) {
+        const int before = solves;
+        at.x += 15;
+        move(at);
+        EXPECT_EQ(solves, before + 1) << step;
+        readings.push_back(part(ammeter).current);
+    }
+    release(at);
+    EXPECT_EQ(part(rheostat).state1, 90);
+    EXPECT_NEAR(readings.back(), 6.0 / 18.0, 1e-9);
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        EXPECT_LT(readings[i], readings[i - 1]);
+    EXPECT_EQ(g_selectedComponent, rheostat);
+}
+
+TEST_F(MouseScenarios, MultimeterProbesMeasureAResistor) {
+    const int resistor = put("电阻", 200, 400);
+    part(resistor).d2 = 47.0;
+    const int meter = put("多用表", 600, 100);
+    part(meter).state1 = 5; // ×10 ohm range
+    useTool("");
+    struct Step {
+        Point handle; // the probe's handle, diagonally above its tip
+        std::string target;
+    } steps[] = {{{part(meter).redProbe.x + 40, part(meter).redProbe.y - 40}, "电阻1∧"},
+                 {{part(meter).blackProbe.x - 40, part(meter).blackProbe.y - 40}, "电阻1∨"}};
+    for (const auto& step : steps) {
+        click(step.handle);
+        EXPECT_NE(g_carriedProbe, 0);
+        move({300, 300});
+        click(anchor(step.target));
+        EXPECT_EQ(g_carriedProbe, 0);
+    }
+    EXPECT_EQ(part(meter).redProbe, anchor("电阻1∧"));
+    EXPECT_EQ(part(meter).blackProbe, anchor("电阻1∨"));
+    EXPECT_NE(wireBetween("多用表1∧", "电阻1∧"), 0);
+    EXPECT_NE(wireBetween("多用表1∨", "电阻1∨"), 0);
+    EXPECT_NEAR(part(meter).resistance, 47.0, 1e-6);
+
+    // Picking a probe up again takes its lead off.
+    const Point red = part(meter).redProbe;
+    click({red.x + 40, red.y - 40});
+    EXPECT_EQ(wireBetween("多用表1∧", "电阻1∧"), 0);
+    EXPECT_EQ(g_carriedProbe, 1);
+}
+
+TEST_F(MouseScenarios, DraggingAPartCarriesTheProbeTipsOnItAndResolves) {
+    const int resistor = put("电阻", 200, 400);
+    const int meter = put("多用表", 600, 100);
+    part(meter).redProbe = anchor("电阻1∧");
+    WireRecord lead;
+    lead.start = "多用表1∧";
+    lead.end = "电阻1∧";
+    g_wires.append(lead);
+    useTool("");
+    const Point body = centreOf(part(resistor));
+    press(body);
+    const int before = solves;
+    move({body.x + 30, body.y + 5});
+    EXPECT_EQ(solves, before + 1);
+    EXPECT_EQ(part(meter).redProbe, anchor("电阻1∧"));
+    release({body.x + 30, body.y + 5});
+}
+
+TEST_F(MouseScenarios, TipsTouchingTipsShortTheProbes) {
+    const int meter = put("多用表", 600, 100);
+    part(meter).state1 = 6; // ×1 ohm range
+    useTool("");
+    const Point black = part(meter).blackProbe;
+    const Point red = part(meter).redProbe;
+    click({red.x + 40, red.y - 40});
+    click({black.x + 6, black.y - 6});
+    EXPECT_EQ(part(meter).redProbe, black);
+    EXPECT_EQ(g_wires.count(), 0) << "no lead to the other probe";
+    EXPECT_NEAR(part(meter).resistance, 0.0, 1e-6);
+}
+
+TEST_F(MouseScenarios, ProbeOnTheMiddleOfAWireGetsTheNotice) {
+    put("电源", 100, 100);
+    put("电灯", 400, 400);
+    const int w = wire("电源1∧", "电灯1∧");
+    g_wires.at(w).points.insert(g_wires.at(w).points.begin() + 1, {300, 300});
+    const int meter = put("多用表", 800, 100);
+    useTool("");
+    const Point red = part(meter).redProbe;
+    click({red.x + 40, red.y - 40});
+    click({302, 298});
+    EXPECT_EQ(fake.messages.lastText(), "程序只支持用表笔去接触元件接线柱或导线端头。");
+    EXPECT_EQ(fake.messages.shown.back().icon, MessageIcon::None);
+    EXPECT_EQ(g_wires.count(), 1);
+
+    // On a wire's end, the probe leads to the terminal there.
+    click({part(meter).redProbe.x + 40, part(meter).redProbe.y - 40});
+    click(anchor("电灯1∧"));
+    EXPECT_NE(wireBetween("多用表1∧", "电灯1∧"), 0);
+}
