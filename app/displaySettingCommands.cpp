@@ -4,15 +4,13 @@
 #include "app/menus.h"
 #include "app/settingsPanel.h"
 #include "app/shellCommands.h"
-#include "app/windowFrames.h"
 #include "area/render/renderArea.h"
 #include "model/displaySettings.h"
 #include "model/globals.h"
 #include "platform/services.h"
+#include "properties/dialWindows.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QWidget>
 
 namespace {
 
@@ -25,25 +23,6 @@ void store(DisplaySetting setting, int value) {
     services().messages->inform("提示：",
                                 "显示设置未能保存，本次运行仍按新设置显示，下次启动时将恢复原来的设置。",
                                 MessageIcon::Information);
-}
-
-// The open dial windows take the height of the new setting: their front canvas shows the zero
-// screw only with manual zeroing.
-void resizeOpenDialWindows() {
-    const int canvasHeight = g_manualZeroing == 1 ? 310 : 232;
-    const int windowHeight = g_manualZeroing == 1 ? 350 : 272;
-    for (int slot : {1, 2}) {
-        if ((slot == 1 ? g_dialWindow1Open : g_dialWindow2Open) != 1) continue;
-        const QString window = QStringLiteral("MeterDialWindow%1").arg(slot);
-        const QString front = QStringLiteral("前面画板%1").arg(slot);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() != window) continue;
-            if (QWidget* canvas = top->findChild<QWidget*>(front))
-                canvas->resize(canvas->width(), canvasHeight);
-            top->resize(top->width(), designedClientHeight(windowHeight));
-        }
-        drawEnlargedDial(slot);
-    }
 }
 
 } // namespace
@@ -62,7 +41,7 @@ void onMenuManualZeroing(int on) {
     commitExperimentAnnotation();
     store(DisplaySetting::ManualZeroing, on ? 1 : 0);
     if (MainWindow* w = mainWindow()) w->showDisplaySettingChecks();
-    resizeOpenDialWindows();
+    applyManualZeroingToDialWindows(); // the dial windows show or hide the zero screw
     renderArea(0);
 }
 

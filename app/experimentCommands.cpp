@@ -10,9 +10,9 @@
 #include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/services.h"
+#include "properties/dialWindows.h"
 #include "properties/settingsPanel.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +20,10 @@
 
 namespace {
 
-// The instrument windows close through their own close handlers, which clear their flags.
+// The instrument windows close through their own destroying handlers, which clear their flags;
+// whatever is left the model clears too, so no window outlives its meter's record.
 void closeInstrumentWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const QString name = w->objectName();
-        if (name == QStringLiteral("MeterDialWindow1") || name == QStringLiteral("MeterDialWindow2") ||
-            name == QStringLiteral("MultimeterWindow") || name == QStringLiteral("ResistanceBoxWindow"))
-            w->close();
-    }
-    // Whatever a window did not clear, the model does: no window may outlive its meter's record.
+    closeAllInstrumentWindows();
     g_dialWindow1Open = g_dialWindow2Open = 0;
     g_dialWindow1Meter.clear();
     g_dialWindow2Meter.clear();

@@ -27,7 +27,7 @@ constexpr std::array<CanvasPictureTexts, 3> kTexts = {{
 QImage findCanvasPicture(int canvasNumber) {
     if (canvasNumber == 1) {
         MainWindow* w = mainWindow();
-        return w ? w->canvas()->shownImage() : QImage();
+        return w ? w->canvas()->pictureOfTable() : QImage();
     }
     const QString name = QString::fromUtf8(kTexts[static_cast<std::size_t>(canvasNumber - 1)].canvasName);
     for (QWidget* top : QApplication::topLevelWidgets())

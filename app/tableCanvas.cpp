@@ -21,9 +21,14 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent), back_(new BackCanva
 }
 
 void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
-    QSize want = size().expandedTo(QSize(1, 1));
-    if (back_->image.size() != want) back_->image = QImage(want, QImage::Format_RGB32);
-    back_->resize(want);
+    // The back buffer has the screen's pixel density, so the pictures stay crisp on dense screens.
+    const qreal ratio = devicePixelRatioF();
+    QSize want = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (back_->image.size() != want || back_->image.devicePixelRatio() != ratio) {
+        back_->image = QImage(want, QImage::Format_RGB32);
+        back_->image.setDevicePixelRatio(ratio);
+    }
+    back_->resize(size());
     {
         QtCanvas canvas(back_->image);
         canvas.painter().setRenderHint(QPainter::Antialiasing);
@@ -32,6 +37,13 @@ void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
     }
     front_ = back_->image.copy();
     update();
+}
+
+QImage TableCanvas::pictureOfTable() const {
+    if (front_.devicePixelRatio() == 1.0) return front_;
+    QImage logical = front_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    logical.setDevicePixelRatio(1.0);
+    return logical;
 }
 
 void TableCanvas::paintEvent(QPaintEvent*) {

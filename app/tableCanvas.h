@@ -19,6 +19,8 @@ class TableCanvas : public QWidget {
 
     BackCanvas* backCanvas() const { return back_; }
     const QImage& shownImage() const { return front_; }
+    // What the canvas shows, one pixel per canvas pixel (for saving as a picture).
+    QImage pictureOfTable() const;
     // Draws on the back buffer (sized to the canvas), then copies it to the canvas.
     void drawAndPresent(const std::function<void(class Canvas&)>& draw);
 

@@ -6,9 +6,13 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
-QColor toQColor(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+QColor toQColor(int colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
 
-int fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+int fromQColor(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 QFont toQFont(const FontRecord& f) {
     QFont font(f.face.empty() ? QStringLiteral("WenQuanYi Micro Hei") : toQ(f.face));
@@ -23,18 +27,24 @@ QFont toQFont(const FontRecord& f) {
 namespace {
 Qt::PenStyle toQtPenStyle(PenStyle s) {
     switch (s) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::None: return Qt::NoPen;
-    case PenStyle::Solid: break;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::None:
+        return Qt::NoPen;
+    case PenStyle::Solid:
+        break;
     }
     return Qt::SolidLine;
 }
 
 QPolygon toPolygon(const std::vector<Point>& points) {
     QPolygon poly;
-    for (auto p : points) poly << QPoint(p.x, p.y);
+    for (auto p : points)
+        poly << QPoint(p.x, p.y);
     return poly;
 }
 } // namespace
@@ -48,8 +58,13 @@ QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(std::make_unique<QPa
 
 QtCanvas::~QtCanvas() = default;
 
-int QtCanvas::width() const { return image_.width(); }
-int QtCanvas::height() const { return image_.height(); }
+// In the image's own pixels, which for a picture of a denser screen are fewer than its device pixels.
+int QtCanvas::width() const {
+    return static_cast<int>(image_.deviceIndependentSize().width());
+}
+int QtCanvas::height() const {
+    return static_cast<int>(image_.deviceIndependentSize().height());
+}
 
 void QtCanvas::setPen(int colour, int width, PenStyle style) {
     pen_ = QPen(toQColor(colour), width, toQtPenStyle(style), Qt::RoundCap, Qt::RoundJoin);
@@ -59,23 +74,43 @@ void QtCanvas::setPenCap(PenCap cap) {
     pen_.setCapStyle(cap == PenCap::Square ? Qt::SquareCap : Qt::RoundCap);
     painter_->setPen(pen_);
 }
-void QtCanvas::setBrush(int colour) { painter_->setBrush(toQColor(colour)); }
-void QtCanvas::setNoBrush() { painter_->setBrush(Qt::NoBrush); }
-void QtCanvas::setTextColour(int colour) { textColour_ = toQColor(colour); }
+void QtCanvas::setBrush(int colour) {
+    painter_->setBrush(toQColor(colour));
+}
+void QtCanvas::setNoBrush() {
+    painter_->setBrush(Qt::NoBrush);
+}
+void QtCanvas::setTextColour(int colour) {
+    textColour_ = toQColor(colour);
+}
 void QtCanvas::setFont(const FontRecord& font) {
     font_ = font;
     painter_->setFont(toQFont(font));
 }
-void QtCanvas::clear(int colour) { image_.fill(toQColor(colour)); }
-void QtCanvas::line(int x1, int y1, int x2, int y2) { painter_->drawLine(x1, y1, x2, y2); }
-void QtCanvas::point(int x, int y) { painter_->drawPoint(x, y); }
-void QtCanvas::polyline(const std::vector<Point>& points) { painter_->drawPolyline(toPolygon(points)); }
-void QtCanvas::polygon(const std::vector<Point>& points) { painter_->drawPolygon(toPolygon(points)); }
-void QtCanvas::rectangle(int x1, int y1, int x2, int y2) { painter_->drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2))); }
+void QtCanvas::clear(int colour) {
+    image_.fill(toQColor(colour));
+}
+void QtCanvas::line(int x1, int y1, int x2, int y2) {
+    painter_->drawLine(x1, y1, x2, y2);
+}
+void QtCanvas::point(int x, int y) {
+    painter_->drawPoint(x, y);
+}
+void QtCanvas::polyline(const std::vector<Point>& points) {
+    painter_->drawPolyline(toPolygon(points));
+}
+void QtCanvas::polygon(const std::vector<Point>& points) {
+    painter_->drawPolygon(toPolygon(points));
+}
+void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    painter_->drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
 void QtCanvas::roundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
     painter_->drawRoundedRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), rx, ry);
 }
-void QtCanvas::ellipse(int x1, int y1, int x2, int y2) { painter_->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2))); }
+void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    painter_->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
 void QtCanvas::arc(int x1, int y1, int x2, int y2, double startDeg, double spanDeg) {
     painter_->drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)), static_cast<int>(startDeg * 16),
                       static_cast<int>(spanDeg * 16));
@@ -87,8 +122,12 @@ void QtCanvas::text(int x, int y, std::string_view t) {
     painter_->drawText(x, y + fm.ascent(), toQ(t));
     painter_->restore();
 }
-int QtCanvas::textWidth(std::string_view t) { return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t)); }
-int QtCanvas::textHeight(std::string_view) { return QFontMetrics(painter_->font()).height(); }
+int QtCanvas::textWidth(std::string_view t) {
+    return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t));
+}
+int QtCanvas::textHeight(std::string_view) {
+    return QFontMetrics(painter_->font()).height();
+}
 void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
     const QImage& img = transparentPictureFromTable(p.table, p.number);
     if (img.isNull()) return;

@@ -81,8 +81,9 @@ TEST_F(MainWindowControls, StartsWithThePowerToolAndTheUsageHint) {
 
 TEST_F(MainWindowControls, CanvasCopiesTheBackBuffer) {
     auto* canvas = window->canvas();
-    EXPECT_EQ(canvas->shownImage().size(), canvas->size());
-    EXPECT_EQ(canvas->backCanvas()->image.size(), canvas->size());
+    EXPECT_EQ(canvas->shownImage().deviceIndependentSize().toSize(), canvas->size());
+    EXPECT_EQ(canvas->backCanvas()->image.deviceIndependentSize().toSize(), canvas->size());
+    EXPECT_EQ(canvas->pictureOfTable().size(), canvas->size());
     EXPECT_FALSE(canvas->backCanvas()->isVisible());
 }
 
@@ -131,4 +132,22 @@ TEST(BoxPaging, FitsButtonsAndOffsets) {
         EXPECT_EQ(p.pagerShown, c.expected.pagerShown) << c.height;
         EXPECT_EQ(p.offset, c.expected.offset) << c.height;
     }
+}
+
+TEST_F(MainWindowControls, LaysOutAtTheSmallestSize) {
+    window->showNormal();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    const QRect canvas = window->canvas()->geometry();
+    EXPECT_GE(canvas.width(), 400);
+    EXPECT_GE(canvas.height(), 300);
+    for (QWidget* w :
+         {static_cast<QWidget*>(window->settingsPanel()), static_cast<QWidget*>(window->hintBox()),
+          static_cast<QWidget*>(window->componentBox())})
+        EXPECT_TRUE(w->isVisible() && w->height() > 0 && w->width() > 0) << w->objectName().toStdString();
+    // Too low for the whole box: it pages.
+    EXPECT_TRUE(window->componentBox()->pager()->isVisible());
+    const QByteArray dir = qgetenv("VARISTELL_SHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/smallest-window.png"));
 }

@@ -9,6 +9,7 @@
 #include "app/tableCanvas.h"
 #include "app/toolHints.h"
 #include "area/render/hintText.h"
+#include "properties/dialWindows.h"
 #include "support/tempDir.h"
 
 #include <QAction>
@@ -307,13 +308,22 @@ TEST_F(ClearExperiment, ResetsTheModelTheGestureAndThePanel) {
 }
 
 TEST_F(ClearExperiment, InstrumentWindowsAreClosed) {
-    auto* dial = new QWidget;
-    dial->setObjectName(QStringLiteral("MeterDialWindow2"));
-    dial->setAttribute(Qt::WA_DeleteOnClose);
-    dial->show();
-    QPointer<QWidget> watch(dial);
+    ComponentRecord meter;
+    meter.kind = "流计单";
+    meter.id = "理想电流计1";
+    meter.label = "G1";
+    g_components.append(meter);
+    showMeterDial("理想电流计1", "G1");
+    auto dialWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("MeterDialWindow1") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_NE(dialWindow(), nullptr);
+    ASSERT_EQ(g_dialWindow1Open, 1);
     clearExperiment();
     QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(dialWindow(), nullptr);
+    EXPECT_EQ(g_dialWindow1Open, 0);
+    EXPECT_TRUE(g_dialWindow1Meter.empty());
 }
