@@ -9,6 +9,7 @@
 #include "app/shellCommands.h"
 #include "app/tableCanvas.h"
 #include "app/toolBox.h"
+#include "app/toolHints.h"
 #include "app/windowFrames.h"
 #include "app/windowHooks.h"
 #include "area/render/renderArea.h"
@@ -113,6 +114,7 @@ void MainWindow::buildCentre() {
     hint_->onPress = [] { commitExperimentAnnotation(); };
     hint_->onDoubleClick = [] { onHintBoxDoubleClick(); };
     settings_->onColourPicked = [](int colour) { pickExperimentColour(colour); };
+    settings_->onColourBarHover = [this] { hint_->showText(std::string(colourBarHint(g_currentTool))); };
     settings_->onAnnotationFontChanged = [this](const FontRecord& font) { annotations_->setFont(font); };
 }
 

@@ -6,6 +6,7 @@
 #include "app/settingsPanel.h"
 #include "app/tableCanvas.h"
 #include "app/toolHints.h"
+#include "app/windowHooks.h"
 #include "model/kinds.h"
 
 #include <QAction>
@@ -150,4 +151,23 @@ TEST_F(MainWindowControls, LaysOutAtTheSmallestSize) {
     const QByteArray dir = qgetenv("VARISTELL_SHOT_DIR");
     if (!dir.isEmpty())
         window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/smallest-window.png"));
+}
+
+TEST_F(MainWindowControls, PointerOnTheControlsAroundTheCanvasAbortsItsGesture) {
+    int aborts = 0;
+    CanvasHooks hooks;
+    hooks.abortGesture = [&] { ++aborts; };
+    setCanvasHooks(hooks);
+    for (const char* name :
+         {"实物工具条", "实物_导线", "元件设置分组框", "实物提示超级编辑框", "元件箱底标签"}) {
+        const int before = aborts;
+        QTest::mouseMove(child<QWidget>(name), QPoint(5, 5));
+        QTest::mouseMove(child<QWidget>(name), QPoint(8, 8));
+        EXPECT_GT(aborts, before) << name;
+    }
+    const int before = aborts;
+    QTest::mouseMove(window->canvas(), QPoint(50, 50));
+    QTest::mouseMove(window->canvas(), QPoint(60, 60));
+    EXPECT_EQ(aborts, before); // the canvas itself is where gestures happen
+    setCanvasHooks({});
 }

@@ -163,6 +163,9 @@ TEST_F(ToolSelection, ColourBarsGiveTheBrushUnlessDrawing) {
     EXPECT_EQ(window->hintBox()->text(), hint); // the brush keeps the hint it found
     for (auto* b : window->findChildren<QRadioButton*>())
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    // Over a bar the hint tells what a pick does with the tool in hand.
+    QTest::mouseMove(child<QWidget>("实物元件彩条框"), QPoint(50, 5));
+    EXPECT_EQ(window->hintBox()->text(), std::string(colourBarHint("染色")));
 }
 
 TEST_F(ToolSelection, HintBoxDoubleClickHidesAndShowsCircuitHints) {
