@@ -12,6 +12,7 @@
 #include "app/toolHints.h"
 #include "app/windowFrames.h"
 #include "app/windowHooks.h"
+#include "area/edit/qt/experimentEditor.h"
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "model/globals.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow() : menu_(new MenuActions) {
          {static_cast<QWidget*>(menuBar_), static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(tools_),
           static_cast<QWidget*>(box_), static_cast<QWidget*>(settings_), static_cast<QWidget*>(hint_)})
         watchForGestureAbort(w);
+    installExperimentEditor(this);
 }
 
 MainWindow::~MainWindow() {
