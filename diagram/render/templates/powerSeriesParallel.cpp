@@ -6,6 +6,8 @@
 #include "diagram/render/templates/templateTables.h"
 #include "diagram/threeTerminalClass.h"
 
+#include <cmath>
+
 std::string_view powerSeriesParallelRows() {
     return R"rows(
 template $ 2
@@ -216,6 +218,16 @@ static void drawStack(const TemplateCall& call, BlockDrawer& drawer, bool bothBu
     if (bothBuses) d.v(x + w - sx / 4, firstMid, lastMid);
     d.dot(x + sx / 4, y + h / 2);
     if (bothBuses) d.dot(x + w - sx / 4, y + h / 2);
+    // An inner member's row meets each bus in a T: dotted too, as the lead's row is, so three or
+    // four members read as joined in the way two do.
+    offset = 0.0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        offset += sy * s.memberH[i];
+        double row = y + offset + sy * s.memberH[i + 1] / 2;
+        if (i + 2 == n || std::abs(row - (y + h / 2)) < 1.0) continue;
+        d.dot(x + sx / 4, row);
+        if (bothBuses) d.dot(x + w - sx / 4, row);
+    }
 }
 
 void drawParallel(const TemplateCall& call, BlockDrawer& drawer) {

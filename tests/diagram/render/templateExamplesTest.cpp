@@ -172,3 +172,32 @@ TEST(TemplateExamples, DrawingsMatchTheirWorkedCoordinates) {
         EXPECT_EQ(d.drawer.dots, e.dots) << label;
     }
 }
+
+// Every T where a member's row meets a bus carries a dot, not only the lead's row: with four
+// parallel members the two inner rows are Ts as well.
+TEST(TemplateExamples, StackedMembersAreDottedWhereTheirRowsMeetTheBuses) {
+    struct Stack {
+        const char* marker;
+        std::vector<MemberSize> sizes;
+        const char* entry;
+        std::vector<std::pair<int, int>> dots;
+    };
+    // Scale 128 from (16, 16): buses at x 48 (and 176 for |), the lead's row at the middle.
+    const Stack stacks[] = {
+        {"|",
+         {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
+         "∧",
+         {{48, 272}, {176, 272}, {48, 208}, {176, 208}, {48, 336}, {176, 336}}},
+        {"|", {{1, 1}, {1, 1}, {1, 1}}, "∨", {{48, 208}, {176, 208}}},
+        {"&", {{1, 1}, {1, 1}, {1, 2}}, "∧", {{48, 272}, {48, 208}}},
+    };
+    for (const Stack& s : stacks) {
+        TemplateDrawing d;
+        ASSERT_TRUE(drawTemplate(s.marker, s.sizes, s.entry, 0, "", 128, d));
+        auto dots = d.drawer.dots;
+        auto want = s.dots;
+        std::sort(dots.begin(), dots.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(dots, want) << s.marker << " with " << s.sizes.size() << " members";
+    }
+}

@@ -1,0 +1,271 @@
+#include "support/benchExperiments.h"
+
+#include "area/edit/componentFactory.h"
+#include "diagram/threeTerminalClass.h"
+#include "model/globals.h"
+
+Bench::Bench() {
+    resetModel();
+    g_threeTerminalInfo.clear();
+    add("电源");
+}
+
+std::string Bench::add(std::string_view kind, int state1) {
+    int number = 1;
+    for (const auto& c : g_components)
+        if (c.kind == kind) ++number;
+    ComponentRecord r;
+    initComponentRecord(kind, g_components, kFactoryTableMode, number, 40 * g_components.count(), 40, r);
+    if (state1 >= 0) r.state1 = state1;
+    g_components.append(r);
+    return r.id;
+}
+
+void Bench::wire(const std::string& from, const std::string& to) {
+    WireRecord w;
+    w.start = from;
+    w.end = to;
+    g_wires.append(w);
+}
+
+namespace {
+
+const std::string P = "电源1∧", N = "电源1∨";
+
+const std::vector<Experiment> kExperiments = {
+    {"supply alone", [](Bench&) {}},
+    {"switch and two lamps in series",
+     [](Bench& b) {
+         auto s = b.add("开关", 1), l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(P, s + "∧");
+         b.wire(s + "∨", l1 + "∧");
+         b.wire(l1 + "∨", l2 + "∧");
+         b.wire(l2 + "∨", N);
+     }},
+    {"two lamps in parallel",
+     [](Bench& b) {
+         auto l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(P, l1 + "∧");
+         b.wire(P, l2 + "∧");
+         b.wire(l1 + "∨", N);
+         b.wire(l2 + "∨", N);
+     },
+     "|"},
+    {"balanced bridge with a galvanometer across it",
+     [](Bench& b) {
+         auto r1 = b.add("电阻"), r2 = b.add("电阻"), r4 = b.add("电阻"), r5 = b.add("电阻");
+         auto g = b.add("流计单");
+         b.wire(P, r1 + "∧");
+         b.wire(P, r4 + "∧");
+         b.wire(r1 + "∨", r2 + "∧");
+         b.wire(r4 + "∨", r5 + "∧");
+         b.wire(r2 + "∨", N);
+         b.wire(r5 + "∨", N);
+         b.wire(r1 + "∨", g + "∧");
+         b.wire(g + "∨", r4 + "∨");
+     },
+     "#"},
+    {"rheostat as a potentiometer feeding a lamp",
+     [](Bench& b) {
+         auto r = b.add("变阻器"), l = b.add("电灯");
+         b.wire(P, r + "左∧");
+         b.wire(r + "右∨", N);
+         b.wire(r + "右∧", l + "∧");
+         b.wire(l + "∨", N);
+     },
+     "ε"},
+    {"rheostat as a variable resistor in series with a lamp",
+     [](Bench& b) {
+         auto r = b.add("变阻器"), l = b.add("电灯");
+         b.wire(P, r + "左∧");
+         b.wire(r + "左∨", l + "∧");
+         b.wire(l + "∨", N);
+     }},
+    {"staircase circuit of two double-throw switches",
+     [](Bench& b) {
+         auto s1 = b.add("双掷", 1), s2 = b.add("双掷", 3), l = b.add("电灯");
+         b.wire(P, s1 + "左∨");
+         b.wire(s1 + "左∧", s2 + "左∧");
+         b.wire(s1 + "右∨", s2 + "右∨");
+         b.wire(s2 + "左∨", l + "∧");
+         b.wire(l + "∨", N);
+     },
+     "η"},
+    {"double-throw switch choosing one of two lamps",
+     [](Bench& b) {
+         auto s = b.add("双掷", 1), l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(P, s + "左∨");
+         b.wire(s + "左∧", l1 + "∧");
+         b.wire(s + "右∨", l2 + "∧");
+         b.wire(l1 + "∨", N);
+         b.wire(l2 + "∨", N);
+     },
+     "β"},
+    {"ammeter in series, voltmeter across the lamp",
+     [](Bench& b) {
+         auto a = b.add("流表双"), l = b.add("电灯"), v = b.add("压表双");
+         b.wire(P, a + "∧");
+         b.wire(a + "∨", l + "∧");
+         b.wire(l + "∨", N);
+         b.wire(v + "∧", l + "∧");
+         b.wire(v + "∨", l + "∨");
+     }},
+    {"motor and bell in parallel behind a switch and a diode",
+     [](Bench& b) {
+         auto s = b.add("开关", 1), d = b.add("二极管"), m = b.add("电动机"), bell = b.add("电铃");
+         b.wire(P, s + "∧");
+         b.wire(s + "∨", d + "∧");
+         b.wire(d + "∨", m + "∧");
+         b.wire(d + "∨", bell + "∧");
+         b.wire(m + "∨", N);
+         b.wire(bell + "∨", N);
+     }},
+    {"a lamp hung by one terminal",
+     [](Bench& b) {
+         auto l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(P, l1 + "∧");
+         b.wire(l1 + "∨", N);
+         b.wire(l1 + "∧", l2 + "∧");
+     }},
+    {"a lamp shorted by a wire",
+     [](Bench& b) {
+         auto l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(P, l1 + "∧");
+         b.wire(l1 + "∨", l2 + "∧");
+         b.wire(l2 + "∨", N);
+         b.wire(l2 + "∧", l2 + "∨");
+     },
+     "@"},
+    {"supply shorted by a wire", [](Bench& b) { b.wire(P, N); }},
+    {"lamp on the positive pole only",
+     [](Bench& b) {
+         auto l = b.add("电灯");
+         b.wire(P, l + "∧");
+     }},
+    {"lamp beside two lamps in series, then a resistor",
+     [](Bench& b) {
+         auto l1 = b.add("电灯"), l2 = b.add("电灯"), l3 = b.add("电灯"), r = b.add("电阻");
+         b.wire(P, l1 + "∧");
+         b.wire(P, l2 + "∧");
+         b.wire(l2 + "∨", l3 + "∧");
+         b.wire(l1 + "∨", r + "∧");
+         b.wire(l3 + "∨", r + "∧");
+         b.wire(r + "∨", N);
+     }},
+    {"switches on both poles, ammeter in one branch",
+     [](Bench& b) {
+         auto s1 = b.add("开关", 1), s2 = b.add("开关", 0), a = b.add("流表单"), l1 = b.add("电灯"),
+              l2 = b.add("电灯");
+         b.wire(P, s1 + "∧");
+         b.wire(s2 + "∨", N);
+         b.wire(s1 + "∨", a + "∧");
+         b.wire(a + "∨", l1 + "∧");
+         b.wire(s1 + "∨", l2 + "∧");
+         b.wire(l1 + "∨", s2 + "∧");
+         b.wire(l2 + "∨", s2 + "∧");
+     }},
+    {"potentiometer with the lamp on the other end",
+     [](Bench& b) {
+         auto r = b.add("变阻器"), l = b.add("电灯");
+         b.wire(P, r + "左∧");
+         b.wire(r + "右∨", N);
+         b.wire(r + "左∨", l + "∧");
+         b.wire(l + "∨", P);
+     }},
+    {"rheostat with its slider joined to one end",
+     [](Bench& b) {
+         auto r = b.add("变阻器"), l = b.add("电灯");
+         b.wire(P, r + "左∧");
+         b.wire(r + "左∧", r + "右∧");
+         b.wire(r + "右∨", l + "∧");
+         b.wire(l + "∨", N);
+     }},
+    {"double-throw switch used through its two throws only",
+     [](Bench& b) {
+         auto s = b.add("双掷", 1), l = b.add("电灯");
+         b.wire(P, s + "左∧");
+         b.wire(s + "右∨", l + "∧");
+         b.wire(l + "∨", N);
+     }},
+    {"double-throw switch with a lamp left open on one throw",
+     [](Bench& b) {
+         auto s = b.add("双掷", 3), l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(P, s + "左∨");
+         b.wire(s + "左∧", l1 + "∧");
+         b.wire(l1 + "∨", N);
+         b.wire(s + "右∨", l2 + "∧");
+     }},
+    {"two double-throw switches with their poles joined",
+     [](Bench& b) {
+         auto s1 = b.add("双掷", 1), s2 = b.add("双掷", 1), l1 = b.add("电灯"), l2 = b.add("电灯");
+         b.wire(s1 + "左∨", s2 + "左∨");
+         b.wire(P, s1 + "左∧");
+         b.wire(s1 + "右∨", l1 + "∧");
+         b.wire(l1 + "∨", N);
+         b.wire(s2 + "左∧", l2 + "∧");
+         b.wire(l2 + "∨", N);
+         b.wire(s2 + "右∨", N);
+     }},
+    {"two rheostats in a divider chain",
+     [](Bench& b) {
+         auto r1 = b.add("变阻器"), r2 = b.add("变阻器"), l = b.add("电灯");
+         b.wire(P, r1 + "左∧");
+         b.wire(r1 + "右∨", N);
+         b.wire(r1 + "右∧", r2 + "左∧");
+         b.wire(r2 + "右∨", N);
+         b.wire(r2 + "右∧", l + "∧");
+         b.wire(l + "∨", N);
+     }},
+    {"heating flask, resistance box and bell on a double-throw switch",
+     [](Bench& b) {
+         auto s = b.add("双掷", 3), f = b.add("电热烧瓶"), box = b.add("电阻箱"), bell = b.add("电铃");
+         b.wire(P, s + "左∨");
+         b.wire(s + "左∧", f + "∧");
+         b.wire(f + "∨", N);
+         b.wire(s + "右∨", box + "∧");
+         b.wire(box + "∨", bell + "∧");
+         b.wire(bell + "∨", N);
+     }},
+};
+
+// Terminals of a part as wire ends: a three-terminal part offers 左∧, the pole or slider 左∨, 右∨.
+std::vector<std::string> endsOf(const std::string& id, bool threeTerminal) {
+    if (threeTerminal) return {id + "左∧", id + "左∨", id + "右∨"};
+    return {id + "∧", id + "∨"};
+}
+
+} // namespace
+
+const std::vector<Experiment>& diagramExperiments() {
+    return kExperiments;
+}
+
+std::string wireAtRandom(std::mt19937& rng) {
+    Bench bench;
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char* twoTerminal[] = {"电灯", "电阻", "流表双", "压表双",
+                                        "电铃", "开关", "电动机", "电阻箱"};
+    std::vector<std::vector<std::string>> parts = {endsOf("电源1", false)};
+    const int threes = pick(0, 3) == 3 ? pick(0, 3) : pick(0, 2), twos = pick(1, 5);
+    for (int i = 0; i < threes; ++i) {
+        const bool doubleThrow = pick(0, 1) == 0;
+        parts.push_back(
+            endsOf(bench.add(doubleThrow ? "双掷" : "变阻器", doubleThrow ? pick(0, 3) : 50), true));
+    }
+    for (int i = 0; i < twos; ++i) {
+        const char* kind = twoTerminal[pick(0, 7)];
+        parts.push_back(endsOf(bench.add(kind, std::string_view(kind) == "开关" ? pick(0, 1) : -1), false));
+    }
+    const int netCount = pick(2, 5);
+    std::vector<std::vector<std::string>> nets(netCount);
+    for (const auto& part : parts)
+        for (const auto& end : part)
+            if (pick(0, 9) > 0) nets[pick(0, netCount - 1)].push_back(end);
+    std::string wiring;
+    for (const auto& net : nets)
+        for (std::size_t i = 1; i < net.size(); ++i) {
+            bench.wire(net[i - 1], net[i]);
+            wiring += net[i - 1] + "-" + net[i] + " ";
+        }
+    return wiring;
+}
