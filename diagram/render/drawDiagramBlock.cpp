@@ -6,7 +6,9 @@
 #include "diagram/threeTerminalClass.h"
 #include "text/numeric.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,16 +23,22 @@ struct Diagram {
     std::vector<int> open; // table records being drawn, to refuse a record inside itself
 };
 
-void drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, double h, int stubDown,
-               const std::string& side);
+// Where a three-terminal block's ◎ lead ends (its stub's end), when it has one.
+using StubEnd = std::optional<std::pair<int, int>>;
+
+StubEnd drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, double h, int stubDown,
+                  const std::string& side);
 
 class CanvasBlockDrawer : public BlockDrawer {
   public:
     explicit CanvasBlockDrawer(Diagram& d) : d_(d) {}
     void place(const std::string& terminal, int x, int y, double w, double h, int stubDown,
                const std::string* side) override {
-        drawBlock(d_, terminal, x, y, w, h, stubDown < 0 ? 0 : stubDown, side ? *side : std::string());
+        StubEnd end =
+            drawBlock(d_, terminal, x, y, w, h, stubDown < 0 ? 0 : stubDown, side ? *side : std::string());
+        if (!firstStub) firstStub = end;
     }
+    StubEnd firstStub; // the first member drawn with a stub
     void hLine(int x1, int x2, int y) override {
         d_.canvas.setPen(0, 0);
         drawHLine(d_.canvas, x1, x2, y);
@@ -66,8 +74,15 @@ bool usableSize(double v) {
     return std::isfinite(v) && v > kTolerance;
 }
 
-void drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, double h, int stubDown,
-               const std::string& side) {
+// Blocks whose ◎ is their first member's: the member's stub, truncated cell by cell on its way
+// down the nesting, can end a pixel or two beside the middle of the block's edge.
+bool stubIsFirstMembers(const std::string& marker) {
+    static const std::string markers[] = {"┿", "┾", "╆", "╀", "╁", "╉", "╂"};
+    return std::find(std::begin(markers), std::end(markers), marker) != std::end(markers);
+}
+
+StubEnd drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, double h, int stubDown,
+                  const std::string& side) {
     std::string id = elementOfTerminal(terminal);
     std::string entry = terminal.substr(id.size());
     int number = 0;
@@ -77,15 +92,16 @@ void drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, 
         ThreeTerminalClass cls;
         cell.stub = threeTerminalClassOf(id, entry, cls) && cls.cls == 0;
         drawRealElementCell(d.canvas, terminal, cell, d.floating, d.parts);
-        return;
+        if (!cell.stub || (stubDown != 0 && stubDown != 1)) return std::nullopt;
+        return std::make_pair(cellCentre(x + w / 2), stubDown == 0 ? y : toPixel(y + h));
     }
     // A record drawn inside itself (a broken fold) or a size that gives no scale is skipped.
     for (int n : d.open)
-        if (n == number) return;
+        if (n == number) return std::nullopt;
     if (!usableSize(element->width) || !usableSize(element->height) || !std::isfinite(w) || !std::isfinite(h))
-        return;
+        return std::nullopt;
     TemplateEntry entryTemplate = findTemplate(element->marker);
-    if (!entryTemplate.rows && !entryTemplate.code) return;
+    if (!entryTemplate.rows && !entryTemplate.code) return std::nullopt;
     TemplateCall call;
     call.x = x;
     call.y = y;
@@ -107,6 +123,19 @@ void drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, 
     else
         entryTemplate.code(call, drawer);
     d.open.pop_back();
+    if (!stubIsFirstMembers(element->marker) || !drawer.firstStub) return std::nullopt;
+    // A stub that ends on the block's edge is the block's ◎ lead: led along the edge to the
+    // middle, where the template around expects it. (Where the template leads ◎ itself, the
+    // member stands inside the block and its stub ends there.)
+    const auto [stubX, stubY] = *drawer.firstStub;
+    const int edge = stubDown == 1 ? toPixel(y + h) : y;
+    if (std::abs(stubY - edge) > 1) return std::nullopt;
+    const int middle = toPixel(x + w / 2);
+    if (stubX != middle) {
+        d.canvas.setPen(0, 0);
+        drawHLine(d.canvas, stubX, middle, stubY);
+    }
+    return std::make_pair(middle, stubY);
 }
 
 } // namespace

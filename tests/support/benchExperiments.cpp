@@ -226,6 +226,39 @@ const std::vector<Experiment> kExperiments = {
          b.wire(box + "∨", bell + "∧");
          b.wire(bell + "∨", N);
      }},
+    {"rheostat across a double-throw switch, its slider on the supply",
+     [](Bench& b) {
+         auto s = b.add("双掷", 0), r = b.add("变阻器"), m = b.add("电动机");
+         b.wire(s + "左∨", s + "右∨");
+         b.wire(N, r + "右∨");
+         b.wire(r + "右∨", m + "∧");
+         b.wire(s + "左∧", r + "左∧");
+         b.wire(r + "左∧", m + "∨");
+         b.wire(P, r + "左∨");
+     },
+     "┿"},
+    {"rheostat and double-throw switch joined slider to pole",
+     [](Bench& b) {
+         auto r = b.add("变阻器"), s = b.add("双掷", 1), bell = b.add("电铃");
+         b.wire(P, r + "右∨");
+         b.wire(r + "右∨", s + "左∧");
+         b.wire(s + "左∧", bell + "∨");
+         b.wire(N, r + "左∧");
+         b.wire(r + "左∧", s + "右∨");
+         b.wire(r + "左∨", s + "左∨");
+     },
+     "\\"},
+    {"double-throw switch group hung on the supply by one point",
+     [](Bench& b) {
+         auto s = b.add("双掷", 3), r = b.add("变阻器"), l = b.add("电灯"), v = b.add("压表双");
+         b.wire(s + "右∨", l + "∧");
+         b.wire(s + "左∨", v + "∧");
+         b.wire(P, r + "左∨");
+         b.wire(r + "左∨", l + "∨");
+         b.wire(r + "左∧", r + "右∨");
+         b.wire(r + "右∨", s + "左∧");
+     },
+     "β"},
 };
 
 // Terminals of a part as wire ends: a three-terminal part offers 左∧, the pole or slider 左∨, 右∨.

@@ -47,18 +47,21 @@ std::string firstSide(const TemplateCall& c) {
     return c.sides && !c.sides->empty() ? c.sides->front() : std::string();
 }
 
-// The shape of ≡ with stubDown 0 and of \ and ∴: stub rail above, side rails at sx/4.
-void drawStubRailAbove(const TemplateCall& call, CodeTemplateDrawer& d, const std::string& side, bool exit) {
+// The shape of ≡ with stubDown 0 and of \ and ∴: stub rail above, side rails at sx/4. Only ≡
+// leads the rail up to its ◎ terminal; in \ and ∴ the joined poles lead nowhere else, and a lead
+// to the edge would end in the air.
+void drawStubRailAbove(const TemplateCall& call, CodeTemplateDrawer& d, const std::string& side, bool exit,
+                       bool stubLead) {
     double x = call.x, y = call.y, w = call.w, h = call.h;
     double sx = w / call.elementW, sy = h / call.elementH, n = static_cast<double>(count(call));
     d.h(x, x + sx / 4, y + h / 2);
     if (exit) d.h(x + w, x + w - sx / 4, y + h / 2);
-    d.v(x + w / 2, y, y + sy / 4);
+    if (stubLead) d.v(x + w / 2, y, y + sy / 4);
     d.h(x + 3 * sx / 4, x + w - 3 * sx / 4, y + sy / 4);
     d.v(x + sx / 4, y + 3 * sy / 4, y + n * sy - sy / 4);
     d.v(x + w - sx / 4, y + 3 * sy / 4, y + n * sy - sy / 4);
     drawDiagonal(call, d, {x + sx / 4, y + sy / 4, y + sy / 4, x + sx / 4, x + w - sx / 4, false, side});
-    d.dot(x + w / 2, y + sy / 4);
+    if (stubLead) d.dot(x + w / 2, y + sy / 4);
     d.dot(x + sx / 4, y + h / 2);
     if (exit) d.dot(x + w - sx / 4, y + h / 2);
 }
@@ -89,7 +92,7 @@ void drawCouple(const TemplateCall& call, BlockDrawer& drawer) {
     double x = call.x, y = call.y, w = call.w, h = call.h;
     double sx = w / call.elementW, sy = h / call.elementH;
     if (call.stubDown == 0) {
-        drawStubRailAbove(call, d, call.side, true);
+        drawStubRailAbove(call, d, call.side, true, true);
         return;
     }
     d.h(x, x + sx / 4, y + h / 2);
@@ -109,7 +112,7 @@ void drawCoupleAcross(const TemplateCall& call, BlockDrawer& drawer) {
     // Entered at ∨ the members keep their diagonal and only their sides flip.
     CodeTemplateDrawer d(call, drawer);
     std::string side = firstSide(call);
-    drawStubRailAbove(call, d, call.entry == "∨" ? flipSide(side) : side, true);
+    drawStubRailAbove(call, d, call.entry == "∨" ? flipSide(side) : side, true, false);
 }
 
 void drawCoupleToStub(const TemplateCall& call, BlockDrawer& drawer) {
@@ -141,7 +144,7 @@ void drawCoupleToStub(const TemplateCall& call, BlockDrawer& drawer) {
 void drawCoupleOneEnded(const TemplateCall& call, BlockDrawer& drawer) {
     // One-ended: entered at any other mark it is drawn as the mirror image.
     CodeTemplateDrawer d(call, drawer, call.entry != "∧");
-    drawStubRailAbove(call, d, firstSide(call), false);
+    drawStubRailAbove(call, d, firstSide(call), false, false);
 }
 
 void drawCoupleToStubOneEnded(const TemplateCall& call, BlockDrawer& drawer) {

@@ -28,7 +28,7 @@ TEST(ResolveVirtualTerminal, EachKindOfRuleAndNestedBlocks) {
     const std::string openLeft = add("!", {"X◎", "E○"}, {"左"});
     const std::string alpha = add("α", {"X◎", "e○"}, {"右"});
     const std::string gamma = add("γ", {"X◎", "e○"});
-    const std::string beta = add("β", {"X◎", "Y∧"});
+    const std::string beta = add("β", {"X◎", "Y∨", "Z∧"});
     const std::string dollar = add("$", {"X○", "E◎"}, {"左"});
     const std::string hanging = add("&", {"R6∧", "R7∨"});
     const std::string noSide = add("∴", {"K1○", "K2○"});

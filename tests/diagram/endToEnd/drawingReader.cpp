@@ -56,8 +56,9 @@ int waysAt(const std::vector<Segment>& lines, At p) {
         const int along = s.horizontal() ? p.x : p.y;
         if (std::abs(across) > 1 || along < s.lo() - 1 || along > s.hi() + 1) continue;
         const int base = s.horizontal() ? 0 : 2;
-        if (s.lo() < along - 1) way[base] = true;
-        if (s.hi() > along + 1) way[base + 1] = true;
+        // A line must go on by three pixels to be seen as a way: truncation leaves spurs of two.
+        if (s.lo() < along - 2) way[base] = true;
+        if (s.hi() > along + 2) way[base + 1] = true;
     }
     return way[0] + way[1] + way[2] + way[3];
 }

@@ -51,10 +51,6 @@ TEST(TemplateGeometry, EveryLineEndMeetsAMemberTerminalOrAnotherLine) {
                 TemplateDrawing d;
                 ASSERT_TRUE(drawTemplate(marker, sizes, v.entry, v.stubDown, v.side, 128, d)) << marker;
                 auto loose = looseLineEnds(d, isThreeTerminalTemplate(marker));
-                // The stub rail of \\ and ∴ is led up to the cell's top edge and ends there.
-                if (marker == "\\" || marker == "∴")
-                    std::erase(loose, std::to_string(toPixel(d.call.x + d.call.w / 2)) + "," +
-                                          std::to_string(d.call.y));
                 std::string sizesText;
                 for (auto& s : sizes)
                     sizesText += std::to_string(s.w) + "x" + std::to_string(s.h) + " ";

@@ -2,6 +2,8 @@
 // the witness table by a separate transcription of the shapes), not by this implementation.
 #include "diagram/three/reduceThreeTerminalPatterns.h"
 
+#include "diagram/resolveVirtualTerminal.h"
+
 #include "text/gbk.h"
 
 #include <gtest/gtest.h>
@@ -293,3 +295,27 @@ TEST(ReduceThreeTerminalPatterns, NewIdNamesItsOwnPlaceEvenWhenTheCounterDrifted
 }
 
 } // namespace
+
+// A floating part's mark goes where the block's terminal resolves to, so each fold's ∧ and ∨
+// must resolve to a part that stood, before the fold, in the node the fold gave that terminal.
+TEST(ReduceThreeTerminalPatterns, EachBlockTerminalResolvesToAPartOfItsNode) {
+    const std::map<std::string, std::string> names = {{"X", "双掷开关1"}, {"A", "电灯3"},  {"B", "电灯4"},
+                                                      {"C", "电灯5"},     {"P", "电灯6"},  {"Q", "电灯7"},
+                                                      {"S", "拟电源1"},   {"N", "拟组件2"}};
+    for (const auto& w : kWitnesses) {
+        SCOPED_TRACE("case " + std::to_string(w.number));
+        const NodeList before = expandNodes(w.before, names);
+        NodeList nodes = before;
+        VirtualElementTable table = supplyOnly();
+        int counter = 1;
+        ASSERT_EQ(reduceThreeTerminalPatterns(nodes, table, counter), 1);
+        ASSERT_EQ(nodes.size(), before.size());
+        for (const char* mark : {"∧", "∨"}) {
+            const std::string terminal = "拟组件2" + std::string(mark);
+            const std::string part = resolveVirtualTerminal(terminal, table);
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                if (textListContains(nodes[i], terminal))
+                    EXPECT_TRUE(textListContains(before[i], part)) << terminal << " resolves to " << part;
+        }
+    }
+}
