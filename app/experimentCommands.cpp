@@ -24,14 +24,7 @@ namespace {
 // whatever is left the model clears too, so no window outlives its meter's record.
 void closeInstrumentWindows() {
     closeAllInstrumentWindows();
-    g_dialWindow1Open = g_dialWindow2Open = 0;
-    g_dialWindow1Meter.clear();
-    g_dialWindow2Meter.clear();
-    g_dialWindow1Hover = g_dialWindow2Hover = 0;
-    g_dialLayout = 0;
-    g_multimeterWindowOpen = 0;
-    g_resBoxWindowOpen = 0;
-    g_resBoxId.clear();
+    resetInstrumentWindowGlobals();
 }
 
 void emptySettingsPanel(MainWindow* w) {

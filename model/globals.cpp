@@ -83,6 +83,17 @@ void resetBoardModel() {
     g_boardSelected = 0;
 }
 
+void resetInstrumentWindowGlobals() {
+    g_dialWindow1Open = g_dialWindow2Open = 0;
+    g_dialWindow1Meter.clear();
+    g_dialWindow2Meter.clear();
+    g_dialWindow1Hover = g_dialWindow2Hover = 0;
+    g_dialLayout = 0;
+    g_multimeterWindowOpen = 0;
+    g_resBoxWindowOpen = 0;
+    g_resBoxId.clear();
+}
+
 void resetModel() {
     resetExperimentModel();
     resetBoardModel();
@@ -102,15 +113,8 @@ void resetModel() {
     g_defaultFont = FontRecord{};
     g_boardToFront = 0;
     g_boardToFrontTicks = 0;
-    g_dialWindow1Open = g_dialWindow2Open = 0;
-    g_dialWindow1Meter.clear();
-    g_dialWindow2Meter.clear();
-    g_dialWindow1Hover = g_dialWindow2Hover = 0;
-    g_dialLayout = 0;
-    g_multimeterWindowOpen = 0;
+    resetInstrumentWindowGlobals();
     g_multimeterWindowSelector = 1;
     g_multimeterWindowScrewFrame = 1;
-    g_resBoxWindowOpen = 0;
-    g_resBoxId.clear();
     g_analysisBusy = 0;
 }

@@ -18,7 +18,7 @@ extern std::array<int, kExperimentCounterCount> g_kindCounters;
 extern int g_selectedComponent;      // 1-based, 0 none
 extern int g_multimeterIndex;        // 1-based index of "多用表1", 0 none
 extern int g_temperatureLampPresent; // 1 while "温变电灯1" exists
-extern std::string g_currentTool;    // "" select, "导线", "删除元件及导线", "染色", "注释", "箭头", or a kind
+extern std::string g_currentTool; // "" select, "导线", "删除元件及导线", "染色", "注释", "箭头", or a kind
 extern int g_currentColour;          // 0x00BBGGRR
 extern std::string g_paramOperation; // caption of the parameter dialog
 
@@ -65,8 +65,8 @@ extern int g_resBoxWindowOpen;
 extern std::string g_resBoxId;
 
 // ---- Solver and renderer ----
-extern int g_analysisBusy;         // 1 for the whole of a solve
-extern int g_shortCircuit;         // 1 when the supply is shorted
+extern int g_analysisBusy;          // 1 for the whole of a solve
+extern int g_shortCircuit;          // 1 when the supply is shorted
 extern std::string g_circuitStatus; // one of the status texts
 extern std::string g_lastHint;      // the hint built by the last redraw with readings
 extern int g_bellSoundOn;
@@ -76,5 +76,7 @@ extern int g_bellSoundOn;
 void resetExperimentModel();
 // Empties the drawing board's collections and counters.
 void resetBoardModel();
+// No instrument window open, none showing a component.
+void resetInstrumentWindowGlobals();
 // Everything back to the state of a fresh start, settings included (for tests).
 void resetModel();

@@ -7,14 +7,6 @@
 
 namespace {
 
-std::size_t utf8SequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) return 2;
-    if ((c & 0xF0) == 0xE0) return 3;
-    if ((c & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
 // One conversion through iconv; stops at the first byte sequence the target cannot take.
 TextConversion convert(const char* to, const char* from, std::string_view input) {
     TextConversion result;
@@ -54,6 +46,10 @@ TextConversion convert(const char* to, const char* from, std::string_view input)
 
 } // namespace
 
-TextConversion utf8ToGbk(std::string_view utf8) { return convert("GBK", "UTF-8", utf8); }
+TextConversion utf8ToGbk(std::string_view utf8) {
+    return convert("GBK", "UTF-8", utf8);
+}
 
-TextConversion gbkToUtf8(std::string_view gbk) { return convert("UTF-8", "GBK", gbk); }
+TextConversion gbkToUtf8(std::string_view gbk) {
+    return convert("UTF-8", "GBK", gbk);
+}

@@ -1,8 +1,9 @@
 #include "properties/parameterStore.h"
 
+#include "area/edit/attachedWires.h"
+#include "area/edit/gestureState.h"
 #include "model/globals.h"
 #include "platform/services.h"
-#include "properties/clipWires.h"
 #include "properties/meterIdentity.h"
 #include "properties/propertiesHost.h"
 #include "properties/settingsPanel.h"
@@ -93,6 +94,16 @@ void setResistanceBox(const std::string& text, int colour) {
     g_settingsPanel.text(PanelBox::Resistance) = text;
     g_settingsPanel.resistanceColour = colour;
     panelChanged();
+}
+
+// The wires on a clip (and a probe tip resting on it) follow the clip, as when it is dragged.
+void moveWiresAtTerminal(const std::string& terminal, int dx) {
+    g_probeLeadsDirty = 1;
+    collectWiresAtTerminal(terminal, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
+    updateProbeLeads(terminal, dx);
+    g_wiresFromTerminal.clear();
+    g_wiresToTerminal.clear();
+    g_looseWiresAtTerminal.clear();
 }
 
 // The ∨ clip follows a new length; past the bench's end it stops there and the ∧ clip moves left.

@@ -1,7 +1,5 @@
 #include "text/gbk.h"
 
-namespace {
-
 std::size_t utf8SequenceLength(unsigned char c) {
     if (c < 0x80) return 1;
     if ((c & 0xE0) == 0xC0) return 2;
@@ -9,9 +7,6 @@ std::size_t utf8SequenceLength(unsigned char c) {
     if ((c & 0xF8) == 0xF0) return 4;
     return 1;
 }
-
-} // namespace
-
 
 std::vector<std::string_view> utf8Characters(std::string_view utf8) {
     std::vector<std::string_view> chars;
@@ -26,7 +21,8 @@ std::vector<std::string_view> utf8Characters(std::string_view utf8) {
 
 int gbkLength(std::string_view utf8) {
     int n = 0;
-    for (auto ch : utf8Characters(utf8)) n += ch.size() == 1 ? 1 : 2;
+    for (auto ch : utf8Characters(utf8))
+        n += ch.size() == 1 ? 1 : 2;
     return n;
 }
 
@@ -59,4 +55,3 @@ bool isAsciiText(std::string_view utf8) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
-

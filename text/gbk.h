@@ -8,6 +8,9 @@
 // GBK byte length: one byte for ASCII, two for every other character.
 int gbkLength(std::string_view utf8);
 
+// Bytes of the UTF-8 sequence a lead byte starts (1 for a byte that starts none).
+std::size_t utf8SequenceLength(unsigned char leadByte);
+
 // Splits a UTF-8 text into its characters (invalid bytes come out one by one).
 std::vector<std::string_view> utf8Characters(std::string_view utf8);
 

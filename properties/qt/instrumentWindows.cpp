@@ -1,4 +1,5 @@
 #include "properties/qt/instrumentWindows.h"
+#include "properties/instrumentWindowEvents.h"
 
 #include "platform/qt/pictureTables.h"
 #include "platform/qt/qtCanvas.h"
@@ -29,20 +30,7 @@ void InstrumentWindowWidget::runDestroying() {
     if (destroyed_) return;
     destroyed_ = true;
     if (onDestroying) onDestroying();
-    switch (which_) {
-    case InstrumentWindow::ResistanceBox:
-        onResistanceBoxWindowDestroying();
-        break;
-    case InstrumentWindow::Dial1:
-        onMeterDialWindowDestroying(1);
-        break;
-    case InstrumentWindow::Dial2:
-        onMeterDialWindowDestroying(2);
-        break;
-    case InstrumentWindow::Multimeter:
-        onMultimeterWindowDestroying();
-        break;
-    }
+    runInstrumentWindowDestroying(which_);
 }
 
 void InstrumentWindowWidget::closeEvent(QCloseEvent* event) {

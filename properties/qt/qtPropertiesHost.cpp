@@ -1,4 +1,5 @@
 #include "properties/qt/qtPropertiesHost.h"
+#include "properties/instrumentWindowEvents.h"
 
 #include "platform/qt/qtString.h"
 #include "properties/dialWindows.h"
@@ -83,20 +84,7 @@ void QtPropertiesHost::openWindow(InstrumentWindow which) {
     created->onDestroying = [this, which] {
         if (canvasRegistered && which != InstrumentWindow::ResistanceBox) canvasRegistered(which, nullptr);
     };
-    switch (which) {
-    case InstrumentWindow::ResistanceBox:
-        onResistanceBoxWindowCreated();
-        break;
-    case InstrumentWindow::Dial1:
-        onMeterDialWindowCreated(1);
-        break;
-    case InstrumentWindow::Dial2:
-        onMeterDialWindowCreated(2);
-        break;
-    case InstrumentWindow::Multimeter:
-        onMultimeterWindowCreated();
-        break;
-    }
+    runInstrumentWindowCreated(which);
     created->show();
     if (!canvasRegistered) return;
     if (auto* dial = dynamic_cast<MeterDialWindow*>(created))

@@ -1,58 +1,23 @@
 #include "propertiesFixture.h"
+#include "properties/instrumentWindowEvents.h"
 
 #include "model/kinds.h"
 #include "properties/dialWindows.h"
 #include "properties/multimeterWindow.h"
 
 std::string RecordingHost::name(InstrumentWindow w) {
-    switch (w) {
-    case InstrumentWindow::ResistanceBox:
-        return "ResistanceBox";
-    case InstrumentWindow::Dial1:
-        return "Dial1";
-    case InstrumentWindow::Dial2:
-        return "Dial2";
-    case InstrumentWindow::Multimeter:
-        return "Multimeter";
-    }
-    return "";
+    return instrumentWindowName(w);
 }
 
 // Like the real windows: creation runs the created handler, destruction the destroying one.
 void RecordingHost::openWindow(InstrumentWindow w) {
     events.push_back("open " + name(w));
-    switch (w) {
-    case InstrumentWindow::ResistanceBox:
-        onResistanceBoxWindowCreated();
-        break;
-    case InstrumentWindow::Dial1:
-        onMeterDialWindowCreated(1);
-        break;
-    case InstrumentWindow::Dial2:
-        onMeterDialWindowCreated(2);
-        break;
-    case InstrumentWindow::Multimeter:
-        onMultimeterWindowCreated();
-        break;
-    }
+    runInstrumentWindowCreated(w);
 }
 
 void RecordingHost::destroyWindow(InstrumentWindow w) {
     events.push_back("destroy " + name(w));
-    switch (w) {
-    case InstrumentWindow::ResistanceBox:
-        onResistanceBoxWindowDestroying();
-        break;
-    case InstrumentWindow::Dial1:
-        onMeterDialWindowDestroying(1);
-        break;
-    case InstrumentWindow::Dial2:
-        onMeterDialWindowDestroying(2);
-        break;
-    case InstrumentWindow::Multimeter:
-        onMultimeterWindowDestroying();
-        break;
-    }
+    runInstrumentWindowDestroying(w);
     heights.erase(w);
 }
 

@@ -1,4 +1,5 @@
 #include "editorFixture.h"
+#include "properties/instrumentWindowEvents.h"
 
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/componentFactory.h"
@@ -16,17 +17,7 @@ void EditorRecordingHost::redrawTable(int updateReadings) {
 }
 
 std::string EditorRecordingHost::name(InstrumentWindow w) {
-    switch (w) {
-    case InstrumentWindow::ResistanceBox:
-        return "ResistanceBox";
-    case InstrumentWindow::Dial1:
-        return "Dial1";
-    case InstrumentWindow::Dial2:
-        return "Dial2";
-    case InstrumentWindow::Multimeter:
-        return "Multimeter";
-    }
-    return "";
+    return instrumentWindowName(w);
 }
 
 void EditorRecordingHost::openWindow(InstrumentWindow w) {
