@@ -7,6 +7,7 @@
 #include "diagram/diagramState.h"
 #include "diagram/endToEnd/circuitNets.h"
 #include "diagram/endToEnd/drawingReader.h"
+#include "diagram/endToEnd/sizeContract.h"
 #include "diagram/threeTerminalClass.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
@@ -35,12 +36,13 @@ TEST_P(DiagramEndToEnd, TheDrawingIsTheCircuit) {
         e.build(bench);
         g_diagramSource = 1;
         g_powerPolarity = GetParam();
-        if (*e.marker) {
+        {
             DiagramPlan plan = planSimplifiedDiagram(1);
+            EXPECT_EQ(sizeContractBreaks(plan.table), std::vector<std::string>{});
             bool made = false;
             for (const auto& v : plan.table)
                 made |= v.marker == e.marker;
-            EXPECT_TRUE(made) << "no block " << e.marker;
+            EXPECT_TRUE(made || !*e.marker) << "no block " << e.marker;
         }
         RecordingCanvas canvas(2000, 2000);
         FixedCanvasSurface surface(canvas);

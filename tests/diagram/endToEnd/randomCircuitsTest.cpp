@@ -5,6 +5,7 @@
 #include "diagram/diagramState.h"
 #include "diagram/endToEnd/circuitNets.h"
 #include "diagram/endToEnd/drawingReader.h"
+#include "diagram/endToEnd/sizeContract.h"
 #include "diagram/threeTerminalClass.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
@@ -62,6 +63,8 @@ TEST_F(RandomCircuits, EveryDrawnDiagramIsItsCircuit) {
             if (!r.missingDots.empty()) found.push_back("dots");
             if (!r.unreadMarks.empty()) found.push_back("marks");
             if (!r.strayDots.empty()) found.push_back("stray");
+            const auto sizes = sizeContractBreaks(planSimplifiedDiagram(1).table);
+            if (!sizes.empty()) found.push_back("size: " + sizes.front());
             if (found.empty()) continue;
             for (const auto& f : found)
                 ++faults[f];

@@ -313,9 +313,11 @@ TEST(ReduceThreeTerminalPatterns, EachBlockTerminalResolvesToAPartOfItsNode) {
         for (const char* mark : {"∧", "∨"}) {
             const std::string terminal = "拟组件2" + std::string(mark);
             const std::string part = resolveVirtualTerminal(terminal, table);
-            for (std::size_t i = 0; i < nodes.size(); ++i)
-                if (textListContains(nodes[i], terminal))
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (textListContains(nodes[i], terminal)) {
                     EXPECT_TRUE(textListContains(before[i], part)) << terminal << " resolves to " << part;
+                }
+            }
         }
     }
 }
