@@ -4,6 +4,7 @@
 #include "solver/netlist.h"
 #include "text/gbk.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -203,12 +204,15 @@ void writePartLabel(Canvas& canvas, std::string_view label, int large, int x, in
     canvas.setFont(font);
     canvas.text(x, y, main);
     if (sub.empty()) return;
+    // The number follows the letters at their fixed pitch, or further where the face in use
+    // draws them wider (a wide "M" would otherwise be overwritten by its number).
+    const int wide = canvas.textWidth(main);
     font.size = 8;
     canvas.setFont(font);
     if (large != 0)
-        canvas.text(x + 8 * m + (!main.empty() && main.back() == 'L' ? 0 : 2), y + 3, sub);
+        canvas.text(x + std::max(8 * m + (!main.empty() && main.back() == 'L' ? 0 : 2), wide), y + 3, sub);
     else
-        canvas.text(x + 6 * m, y + 2, sub);
+        canvas.text(x + std::max(6 * m, wide), y + 2, sub);
 }
 
 void drawPartSymbol(Canvas& canvas, std::string_view terminal, int cx, int cy, int stubDown,

@@ -70,14 +70,21 @@ TEST(PartSymbol, LabelsWriteTheirNumberAsASubscript) {
         const char* label;
         int large;
         std::vector<std::tuple<int, int, int, std::string>> texts; // size, x, y, text
+        int charWidth = 5; // per GBK byte: a face narrower than the fixed pitch
     };
     const Case cases[] = {
-        {"R12", 1, {{11, 0, 0, "R"}, {8, 10, 3, "12"}}}, {"L1", 1, {{11, 0, 0, "L"}, {8, 8, 3, "1"}}},
-        {"灯1", 0, {{9, 0, 0, "灯"}, {8, 12, 2, "1"}}},  {"电源", 0, {{9, 0, 0, "电源"}}},
+        {"R12", 1, {{11, 0, 0, "R"}, {8, 10, 3, "12"}}},
+        {"L1", 1, {{11, 0, 0, "L"}, {8, 8, 3, "1"}}},
+        {"灯1", 0, {{9, 0, 0, "灯"}, {8, 12, 2, "1"}}},
+        {"电源", 0, {{9, 0, 0, "电源"}}},
         {"R1", 2, {{11, 0, 0, "R"}, {8, 10, 3, "1"}}},
+        // A face wider than the pitch pushes the number clear of the letters.
+        {"M1", 1, {{11, 0, 0, "M"}, {8, 13, 3, "1"}}, 13},
+        {"灯1", 0, {{9, 0, 0, "灯"}, {8, 14, 2, "1"}}, 7},
     };
     for (const auto& c : cases) {
         RecordingCanvas canvas;
+        canvas.charWidth = c.charWidth;
         writePartLabel(canvas, c.label, c.large, 0, 0);
         std::vector<std::tuple<int, int, int, std::string>> got;
         int size = 0;
