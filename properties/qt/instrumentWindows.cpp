@@ -17,8 +17,10 @@ namespace {
 constexpr int kKnobSize = 100;
 }
 
+// A tool window stays above the main window it belongs to: a click on the table (closing a
+// switch while watching the dial) must not bury the instrument behind the maximised table.
 InstrumentWindowWidget::InstrumentWindowWidget(InstrumentWindow which, QWidget* parent)
-    : QWidget(parent, Qt::Window), which_(which) {
+    : QWidget(parent, Qt::Tool), which_(which) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

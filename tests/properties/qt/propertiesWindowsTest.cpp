@@ -323,3 +323,24 @@ TEST_F(PropertiesWindowsTest, WindowCanvasesAreRegisteredWhileOpen) {
                        InstrumentWindow::Multimeter})
         EXPECT_EQ(host->window(which), nullptr);
 }
+
+// A click on the table raises the maximised main window; the instruments must stay visible above it.
+TEST_F(PropertiesWindowsTest, InstrumentWindowsStayAboveTheMainWindow) {
+    place("多用表");
+    place("流表双");
+    place("压表双");
+    refreshSettingsPanel(1, place("电阻箱"));
+    showMultimeterWindow();
+    showMeterDial("理想电流表1", "A1");
+    showMeterDial("理想电压表1", "V1");
+    press("电阻值编辑框");
+    for (auto which : {InstrumentWindow::ResistanceBox, InstrumentWindow::Dial1, InstrumentWindow::Dial2,
+                       InstrumentWindow::Multimeter}) {
+        QWidget* w = host->window(which);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowType(), Qt::Tool);
+        EXPECT_EQ(w->parentWidget(), &window);
+    }
+    closeAllInstrumentWindows();
+    QApplication::processEvents();
+}
