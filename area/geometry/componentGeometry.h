@@ -138,8 +138,12 @@ struct ThermometerScale {
 };
 inline constexpr ThermometerScale kFlaskThermometer{60, 2, 132, 20, 150};
 // The callout (a magnified piece of the thermometer) is drawn at the flask's top-left plus
-// this offset while the flask's second state integer is 1.
-inline constexpr Point kFlaskCalloutOffset{66, 6};
+// this offset while the flask's second state integer is 1: right of the ∨ terminal, so the
+// terminal and its wires stay in sight, with a leader from the thermometer's 40 °C mark to the
+// callout's pointer.
+inline constexpr Point kFlaskCalloutOffset{100, 6};
+inline constexpr Point kFlaskCalloutLeaderFrom{64, 76}; // on the flask's thermometer
+inline constexpr Point kFlaskCalloutPointer{0, 70};     // the pointer's tip on the callout picture
 inline constexpr int kFlaskCalloutWidth = 92;
 inline constexpr int kFlaskCalloutHeight = 190;
 inline constexpr ThermometerScale kCalloutThermometer{36, 5, 170, 22, 180};

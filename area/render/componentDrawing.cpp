@@ -1,3 +1,4 @@
+#include "area/geometry/componentGeometry.h"
 #include "area/render/needleAngle.h"
 #include "area/render/tableDrawing.h"
 #include "model/globals.h"
@@ -42,6 +43,20 @@ void drawColumn(Canvas& canvas, const Column& column) {
     drawSegment(canvas, column.line, 0x1818D0, column.width);
 }
 
+void drawFlaskExtras(Canvas& canvas, const ComponentRecord& c) {
+    drawColumn(canvas, flaskColumn(c));
+    canvas.setFont(FontRecord{0, 0, 0, 0, 0, 8, g_defaultFont.face});
+    canvas.setTextColour(0x202020);
+    const std::string text = flaskHeaterText(c);
+    const int x = c.x + (kFlaskHeaterLeft + kFlaskHeaterRight - canvas.textWidth(text)) / 2;
+    const int y = c.y + (kFlaskHeaterTop + kFlaskHeaterBottom - canvas.textHeight(text)) / 2;
+    canvas.text(x, y, text);
+    if (c.state2 != 1) return;
+    drawSegment(canvas, calloutLeader(c), 0x6A6A70, 1);
+    drawPictureOrFrame(canvas, flaskCallout(c));
+    drawColumn(canvas, calloutColumn(c));
+}
+
 } // namespace
 
 void drawComponent(Canvas& canvas, const ComponentRecord& c) {
@@ -60,11 +75,7 @@ void drawComponent(Canvas& canvas, const ComponentRecord& c) {
         drawPictureOrFrame(canvas, benchClip(c, 1));
         drawPictureOrFrame(canvas, benchClip(c, 2));
     } else if (k == "电热烧瓶") {
-        drawColumn(canvas, flaskColumn(c));
-        if (c.state2 == 1) {
-            drawPictureOrFrame(canvas, flaskCallout(c));
-            drawColumn(canvas, calloutColumn(c));
-        }
+        drawFlaskExtras(canvas, c);
     } else if (k == "电源" && g_shortCircuit == 1 && g_showShortFire == 1) {
         drawPictureOrFrame(canvas, supplyFire(c));
     }

@@ -2,6 +2,8 @@
 
 #include "area/geometry/componentGeometry.h"
 #include "resources/pictureCatalog.h"
+#include "text/numberText.h"
+#include "text/numeric.h"
 
 #include <cmath>
 
@@ -75,6 +77,16 @@ PlacedPicture flaskCallout(const ComponentRecord& c) {
 
 Column calloutColumn(const ComponentRecord& c) {
     return column(c, {c.x + kFlaskCalloutOffset.x, c.y + kFlaskCalloutOffset.y}, kCalloutThermometer);
+}
+
+Segment calloutLeader(const ComponentRecord& c) {
+    return {{c.x + kFlaskCalloutLeaderFrom.x, c.y + kFlaskCalloutLeaderFrom.y},
+            {c.x + kFlaskCalloutOffset.x + kFlaskCalloutPointer.x,
+             c.y + kFlaskCalloutOffset.y + kFlaskCalloutPointer.y}};
+}
+
+std::string flaskHeaterText(const ComponentRecord& c) {
+    return formatNumber(roundHalfAway(c.d2, 6)) + "Ω";
 }
 
 PlacedPicture supplyFire(const ComponentRecord& supply) {

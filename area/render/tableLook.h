@@ -56,6 +56,9 @@ struct Column {
 Column flaskColumn(const ComponentRecord& c);
 PlacedPicture flaskCallout(const ComponentRecord& c);
 Column calloutColumn(const ComponentRecord& c);
+Segment calloutLeader(const ComponentRecord& c);
+// The heater's resistance as written on the plaque of the flask's base (where a double-click edits it).
+std::string flaskHeaterText(const ComponentRecord& c);
 
 // The fire over a shorted supply.
 PlacedPicture supplyFire(const ComponentRecord& supply);

@@ -1,4 +1,5 @@
 #include "area/render/renderArea.h"
+#include "area/geometry/componentGeometry.h"
 #include "area/render/tableLook.h"
 #include "renderFixture.h"
 #include "resources/pictureCatalog.h"
@@ -110,6 +111,7 @@ TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
     bench.state1 = 15;
     bench.state2 = 338;
     ComponentRecord flask = part("电热烧瓶", "电热烧瓶1", 600, 0);
+    flask.d2 = 12.5;
     ComponentRecord meter = part("多用表", "多用表1", 800, 0);
     meter.state1 = 1;
     meter.redProbe = {900, 400};
@@ -128,10 +130,29 @@ TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
     EXPECT_EQ(pictures[8].args[1] + 4, 900); // the red probe's tip on its tip point
     EXPECT_EQ(pictures[8].args[2] + 96, 400);
 
+    // the heater's resistance is written on the plaque of the base, where a double-click edits it
+    auto texts = table.callsOf("text");
+    auto heater =
+        std::find_if(texts.begin(), texts.end(), [](const CanvasCall& t) { return t.text == "12.5Ω"; });
+    ASSERT_NE(heater, texts.end());
+    EXPECT_GE(heater->args[0], 600 + 30);
+    EXPECT_LE(heater->args[0], 600 + 90);
+    EXPECT_GE(heater->args[1], 383 - 10);
+    EXPECT_LE(heater->args[1], 400);
+
     g_components.at(3).state2 = 1; // the flask's callout shows
     renderArea(0);
-    auto drawn = picturesDrawn(table);
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), pic::kThermometerCallout), drawn.end());
+    pictures = table.callsOf("picture");
+    auto callout = std::find_if(pictures.begin(), pictures.end(),
+                                [](const CanvasCall& p) { return p.args[0] == pic::kThermometerCallout; });
+    ASSERT_NE(callout, pictures.end());
+    // it leaves the flask's terminals, and the wires ending on them, in sight
+    const int left = callout->args[1], top = callout->args[2];
+    const int right = left + callout->args[3], bottom = top + callout->args[4];
+    for (const auto& t : placedTerminals(g_components.at(3)))
+        EXPECT_TRUE(t.anchor.x + t.radius < left || t.anchor.x - t.radius > right ||
+                    t.anchor.y + t.radius < top || t.anchor.y - t.radius > bottom)
+            << t.text;
 }
 
 TEST_F(RenderArea, RheostatLettersFollowTheSetting) {
