@@ -6,6 +6,7 @@
 #include "area/render/drawComponentLabel.h"
 #include "area/render/needleAngle.h"
 #include "area/render/tableLook.h"
+#include "area/render/wirePath.h"
 #include "model/globals.h"
 
 #include <cmath>
@@ -16,8 +17,9 @@ bool isProbeLead(const WireRecord& w) {
     return w.points.empty();
 }
 
-// Wires go segment by segment with square ends: the joints close like mitres, and a painter
-// draws such lines several times faster than a joined polyline.
+// Wires go segment by segment with square ends, which a painter draws several times faster
+// than a joined polyline; the joints close like mitres. Points within about a pixel of
+// the line through their neighbours are left out, or every small turn would show as a tooth.
 void drawWire(Canvas& canvas, const std::vector<Point>& points, int colour) {
     canvas.setPen(colour, g_wireThickness);
     if (points.size() == 1) {
@@ -25,8 +27,9 @@ void drawWire(Canvas& canvas, const std::vector<Point>& points, int colour) {
         return;
     }
     canvas.setPenCap(PenCap::Square);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        canvas.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    const std::vector<Point> drawn = wireDrawPoints(points);
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        canvas.line(drawn[i - 1].x, drawn[i - 1].y, drawn[i].x, drawn[i].y);
 }
 
 // A cable hangs from the socket to the probe's handle in a shallow curve.
