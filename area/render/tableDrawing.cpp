@@ -58,8 +58,8 @@ void drawSelectedWireHandles(Canvas& canvas) {
     if (!g_wires.valid(g_selectedWire)) return;
     canvas.setPen(0, 1);
     canvas.setBrush(0xFFFFFF);
-    for (auto p : g_wires.at(g_selectedWire).points)
-        canvas.rectangle(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
+    for (const WireHandle& h : selectedWireHandles(g_wires.at(g_selectedWire).points))
+        canvas.rectangle(h.at.x - h.halfSize, h.at.y - h.halfSize, h.at.x + h.halfSize, h.at.y + h.halfSize);
 }
 
 } // namespace

@@ -47,3 +47,20 @@ std::vector<Point> wireDrawPoints(const std::vector<Point>& points, double toler
         if (keep[i]) out.push_back(points[i]);
     return out;
 }
+
+std::vector<WireHandle> selectedWireHandles(const std::vector<Point>& points, double spacing) {
+    std::vector<WireHandle> handles;
+    if (points.empty()) return handles;
+    auto apart = [spacing](Point a, Point b) {
+        return std::hypot(double(a.x) - b.x, double(a.y) - b.y) >= spacing;
+    };
+    handles.push_back({points.front(), kWireEndHandleHalf});
+    Point last = points.front();
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        if (!apart(points[i], last) || !apart(points[i], points.back())) continue;
+        handles.push_back({points[i], kWireBendHandleHalf});
+        last = points[i];
+    }
+    if (points.size() > 1) handles.push_back({points.back(), kWireEndHandleHalf});
+    return handles;
+}

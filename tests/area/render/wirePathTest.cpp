@@ -56,3 +56,21 @@ TEST(WireDrawPoints, ShortAndDegenerateWiresAreUnchanged) {
     // a wire that runs out and back keeps its far end
     EXPECT_EQ(wireDrawPoints({{0, 0}, {50, 0}, {0, 0}}), (std::vector<Point>{{0, 0}, {50, 0}, {0, 0}}));
 }
+
+TEST(SelectedWireHandles, LargeEndsAndSpacedBendPoints) {
+    std::vector<Point> wire;
+    for (int x = 0; x <= 100; x += 5)
+        wire.push_back({x, 0});
+    const auto handles = selectedWireHandles(wire);
+    ASSERT_EQ(handles.size(), 6u);
+    EXPECT_EQ(handles.front().at, (Point{0, 0}));
+    EXPECT_EQ(handles.back().at, (Point{100, 0}));
+    EXPECT_EQ(handles.front().halfSize, kWireEndHandleHalf);
+    EXPECT_EQ(handles.back().halfSize, kWireEndHandleHalf);
+    for (std::size_t i = 1; i + 1 < handles.size(); ++i) {
+        EXPECT_EQ(handles[i].halfSize, kWireBendHandleHalf);
+        EXPECT_EQ(handles[i].at.x, static_cast<int>(20 * i)); // 20, 40, 60, 80: clear of the ends
+    }
+    EXPECT_EQ(selectedWireHandles({{7, 7}}).size(), 1u);
+    EXPECT_TRUE(selectedWireHandles({}).empty());
+}
