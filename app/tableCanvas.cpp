@@ -5,7 +5,9 @@
 #include "platform/qt/qtCanvas.h"
 
 #include <QMouseEvent>
+
 #include <QPainter>
+#include <algorithm>
 
 BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("后台画板"));
@@ -62,6 +64,15 @@ namespace {
 void callHook(const std::function<void(int, int)>& hook, QMouseEvent* e) {
     if (hook) hook(e->position().toPoint().x(), e->position().toPoint().y());
 }
+// While a button is held the canvas keeps the mouse even outside it. The table does not scroll,
+// so a part, wire end, clip or arrow dragged past an edge would be lost: the pointer is held to
+// the canvas and what is dragged stays within reach.
+void callHookWithin(const QWidget* canvas, const std::function<void(int, int)>& hook, QMouseEvent* e) {
+    if (!hook) return;
+    const QPoint p = e->position().toPoint();
+    hook(std::clamp(p.x(), 0, std::max(0, canvas->width() - 1)),
+         std::clamp(p.y(), 0, std::max(0, canvas->height() - 1)));
+}
 } // namespace
 
 void TableCanvas::mousePressEvent(QMouseEvent* e) {
@@ -78,14 +89,14 @@ void TableCanvas::mousePressEvent(QMouseEvent* e) {
 }
 
 void TableCanvas::mouseMoveEvent(QMouseEvent* e) {
-    callHook(canvasHooks().move, e);
+    callHookWithin(this, canvasHooks().move, e);
 }
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
-        callHook(canvasHooks().leftRelease, e);
+        callHookWithin(this, canvasHooks().leftRelease, e);
     else if (e->button() == Qt::RightButton)
-        callHook(canvasHooks().rightRelease, e);
+        callHookWithin(this, canvasHooks().rightRelease, e);
 }
 
 void TableCanvas::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -4,6 +4,7 @@
 #include "app/hintBox.h"
 #include "app/qt/mainWindowFixture.h"
 #include "app/tableCanvas.h"
+#include "area/edit/hitTests.h"
 #include "area/edit/terminalHitTest.h"
 #include "area/geometry/componentGeometry.h"
 
@@ -125,6 +126,24 @@ TEST_F(EditorWindow, DraggingAComponentTakesItsWiresAndTheDragEndsOnTheToolbar) 
     release({from.x + 200, from.y + 200});
     EXPECT_EQ(part("电灯1").x, x);
     EXPECT_EQ(g_draggingComponent, 0);
+}
+
+// The canvas does not scroll: a part dragged past its right or bottom edge would be lost, so the
+// pointer is held to the canvas and the grabbed point of the part stays in sight.
+TEST_F(EditorWindow, APartDraggedPastTheCanvasEdgeStaysWithinReach) {
+    chooseKind("电灯");
+    click({400, 300});
+    chooseTool("实物_选择");
+    for (Point beyond : {Point{canvas()->width() / 2, canvas()->height() + 80},
+                         Point{canvas()->width() + 80, canvas()->height() / 2}}) {
+        drag(body("电灯1"), beyond);
+        const ComponentRecord& lamp = part("电灯1");
+        EXPECT_LT(lamp.x, canvas()->width());
+        EXPECT_LT(lamp.y, canvas()->height());
+        EXPECT_EQ(topComponentAt(std::min(beyond.x, canvas()->width() - 1),
+                                 std::min(beyond.y, canvas()->height() - 1)),
+                  1);
+    }
 }
 
 TEST_F(EditorWindow, AWireEndTakenOffATerminalIsDroppedOnAnother) {
