@@ -304,9 +304,11 @@ def motor_rotor():
         path(s, arc_path(cx, cy, 23.5, a - 24, a + 10), stroke="#9aa2ac", sw=1.2)
     circle(s, cx, cy, 6, s.radial([(0, "#f2f4f6"), (1, "#6c737c")], 0.35, 0.35, 0.8))
     circle(s, cx, cy, 2, "#2a2e34")
-    # a white dot on one arm makes the turning easy to follow
-    dx, dy = polar(cx, cy, 17, -90)
-    circle(s, dx, dy, 2, "#fdfdf8")
+    # a white dot on every arm: the four frames turn the rotor by a third of a turn, so a mark
+    # on one arm alone would jump back at every round
+    for a in (-90, 30, 150):
+        dx, dy = polar(cx, cy, 17, a)
+        circle(s, dx, dy, 2, "#fdfdf8")
     return s
 
 

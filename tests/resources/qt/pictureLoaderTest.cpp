@@ -111,6 +111,11 @@ TEST(PictureLoader, TurnedFramesPointWhereTheirNumbersSay) {
     for (int f = pic::kMotorFirstFrame; f <= pic::kMotorLastFrame; ++f)
         frames.insert(pixelHash(pictureFromTable(std::string(kComponentTable), f)));
     EXPECT_EQ(frames.size(), 4u);
+    // The armature has three arms and the four frames turn it by a third of a turn: every arm
+    // carries the same mark, or a mark on one arm would jump back at every round.
+    const QImage& first = pictureFromTable(std::string(kComponentTable), pic::kMotorFirstFrame);
+    for (auto [x, y] : {std::pair{82.0, 31.0}, {96.72, 56.5}, {67.28, 56.5}})
+        EXPECT_GT(lightness(first, x, y), 200) << x << ", " << y;
 }
 
 TEST(PictureLoader, WindowTablesAreReleasedWhenTheirWindowCloses) {
