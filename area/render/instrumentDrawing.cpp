@@ -41,6 +41,11 @@ void drawEnlargedDialOn(Canvas& canvas, int slot) {
     if (g_manualZeroing == 1 && (hover == 1 || hover == 2)) drawOverlay(canvas, screwdriver(hover));
 }
 
+std::string dialWindowCaption(int slot) {
+    const ComponentRecord* meter = componentById(slot == 1 ? g_dialWindow1Meter : g_dialWindow2Meter);
+    return meter ? meter->label : std::string();
+}
+
 std::string multimeterWindowCaption() {
     const ComponentRecord* m = multimeter();
     return (m ? m->label : std::string()) + "设置面板";

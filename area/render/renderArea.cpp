@@ -26,7 +26,9 @@ void renderArea(int updateReadings) {
 
 void drawEnlargedDial(int slot) {
     const CanvasTarget& target = dialTarget(slot);
-    if (target) target.draw([slot](Canvas& canvas) { drawEnlargedDialOn(canvas, slot); });
+    if (!target) return;
+    if (target.setCaption) target.setCaption(dialWindowCaption(slot));
+    target.draw([slot](Canvas& canvas) { drawEnlargedDialOn(canvas, slot); });
 }
 
 void drawMultimeterWindow() {

@@ -11,7 +11,7 @@
 struct CanvasTarget {
     // Calls the function with the back canvas, then copies the back canvas to the visible one.
     std::function<void(const std::function<void(Canvas&)>&)> draw;
-    // Window caption (the multimeter window's).
+    // Window caption (the multimeter window's and the dial windows').
     std::function<void(const std::string&)> setCaption;
     explicit operator bool() const { return static_cast<bool>(draw); }
 };

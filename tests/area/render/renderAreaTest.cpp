@@ -269,6 +269,10 @@ TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
     EXPECT_TRUE(dial[0].calls.empty());
     EXPECT_FALSE(dial[1].calls.empty());    // every redraw redraws the open dials
     EXPECT_TRUE(meterWindow.calls.empty()); // the multimeter window only with readings
+    EXPECT_EQ(dialCaption[1], g_components.at(2).label);
+    g_components.at(2).label = "GX"; // renamed: its window follows
+    renderArea(0);
+    EXPECT_EQ(dialCaption[1], "GX");
 
     renderArea(1);
     EXPECT_EQ(caption, "MM1设置面板");

@@ -17,6 +17,7 @@ class RenderFixture : public ::testing::Test {
     RecordingCanvas meterWindow{420, 612};
     std::vector<std::string> hints;
     std::string caption;
+    std::string dialCaption[2];
     int tablePresented = 0;
 
     void SetUp() override {
@@ -33,7 +34,7 @@ class RenderFixture : public ::testing::Test {
                                      dial[slot - 1].reset();
                                      f(dial[slot - 1]);
                                  },
-                                 {}});
+                                 [this, slot](const std::string& c) { dialCaption[slot - 1] = c; }});
         setMultimeterTarget({[this](const std::function<void(Canvas&)>& f) {
                                  meterWindow.reset();
                                  f(meterWindow);
