@@ -83,8 +83,9 @@ void dropWireEnd(int x, int y) {
     g_selectedWire = 0;
     g_wireDragPoints.clear();
     removeShortFreeWires();
+    const bool leadsDropped = dropStaleProbeLeads();
     lockWiredSettings();
-    if (target != 0)
+    if (target != 0 || leadsDropped)
         analyzeCircuit();
     else
         redrawTable();

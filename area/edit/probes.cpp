@@ -5,6 +5,7 @@
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
 #include "area/edit/terminalHitTest.h"
+#include "area/geometry/componentGeometry.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "platform/services.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kWireEndReach = 15;
 constexpr int kTipToTipReach = 10;
+constexpr int kTipRestReach = 1; // a resting tip sits on the point it was put on
 
 struct RidingTip {
     bool riding = false;
@@ -80,6 +82,27 @@ Landing landingAt(int probe, int x, int y) {
     return {{x, y}, "", wireWithPointNear(x, y, 10) != 0};
 }
 
+bool tipOnTerminal(Point tip, const std::string& terminal) {
+    const std::string id = componentNameOfTerminal(terminal);
+    for (const ComponentRecord& c : g_components) {
+        if (c.id != id) continue;
+        for (const PlacedTerminal& t : placedTerminals(c))
+            if (t.text == terminal && isNear(t.anchor, tip.x, tip.y, kTipRestReach)) return true;
+    }
+    return false;
+}
+
+bool tipOnFreeEndOfWireFrom(Point tip, const std::string& terminal) {
+    for (const WireRecord& w : g_wires) {
+        if (w.points.empty()) continue;
+        if (w.end.empty() && w.start == terminal && isNear(w.points.back(), tip.x, tip.y, kTipRestReach))
+            return true;
+        if (w.start.empty() && w.end == terminal && isNear(w.points.front(), tip.x, tip.y, kTipRestReach))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string probeTerminal(int probe) {
@@ -141,6 +164,16 @@ void putDownProbe(int x, int y) {
     lockWiredSettings();
     analyzeCircuit();
     if (landing.onWireMiddle) services().messages->inform("提示：", kProbeOnWireNotice, MessageIcon::None);
+}
+
+bool dropStaleProbeLeads() {
+    return std::erase_if(g_wires.items(), [](const WireRecord& w) {
+               const int probe = leadProbe(w);
+               const Point* tip = probe ? probeTip(probe) : nullptr;
+               if (!tip) return false;
+               const std::string& target = leadTarget(w);
+               return !tipOnTerminal(*tip, target) && !tipOnFreeEndOfWireFrom(*tip, target);
+           }) > 0;
 }
 
 bool rememberTipsOn(const std::function<bool(const std::string&)>& onDraggedPart) {

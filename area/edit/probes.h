@@ -32,6 +32,12 @@ void moveCarriedProbe(int x, int y);
 // Re-solves.
 void putDownProbe(int x, int y);
 
+// A probe put down on a wire's free end is joined to the terminal at the wire's other end. Once
+// that end has moved or the wire has gone, the probe touches nothing: the leads of probes whose
+// tips no longer rest on their terminal or on the free end of a wire from it are taken off.
+// Returns whether any went (the caller re-solves).
+bool dropStaleProbeLeads();
+
 // Probe tips carried along while a part is dragged: notes those whose lead goes to a terminal the
 // test accepts (returns whether there are any), moves them from where they were, forgets them.
 bool rememberTipsOn(const std::function<bool(const std::string& terminal)>& onDraggedPart);

@@ -3,6 +3,7 @@
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
+#include "area/edit/probes.h"
 #include "area/edit/wireGeometry.h"
 #include "model/globals.h"
 #include "properties/lockWiredSettings.h"
@@ -46,6 +47,7 @@ int deleteWireAtPoint(int x, int y) {
         g_selectedWire = 0;
     else if (g_selectedWire > index)
         --g_selectedWire;
+    dropStaleProbeLeads();
     lockWiredSettings();
     analyzeCircuit();
     return 1;

@@ -3,6 +3,7 @@
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
+#include "area/edit/probes.h"
 #include "model/globals.h"
 #include "properties/lockWiredSettings.h"
 #include "solver/analyzeCircuit.h"
@@ -37,8 +38,12 @@ EndGrab grabEnd(int wireIndex, bool atStart, int& selectedWire, int& endGrabbed)
     g_wires.removeAt(wireIndex);
     selectedWire = 0;
     endGrabbed = 0;
+    const bool leadsDropped = dropStaleProbeLeads();
     lockWiredSettings();
-    redrawTable();
+    if (leadsDropped)
+        analyzeCircuit();
+    else
+        redrawTable();
     return EndGrab::Deleted;
 }
 

@@ -246,3 +246,38 @@ TEST_F(MouseScenarios, ProbeOnTheMiddleOfAWireGetsTheNotice) {
     click(anchor("电灯1∧"));
     EXPECT_NE(wireBetween("多用表1∧", "电灯1∧"), 0);
 }
+
+// A probe on a wire's free end is joined to the terminal at the wire's other end; when that end
+// is dragged away, or the wire deleted, the probe touches nothing and reads nothing.
+TEST_F(MouseScenarios, AProbeOnAFreeWireEndComesOffWhenTheEndMovesOrTheWireGoes) {
+    for (bool deleteTheWire : {false, true}) {
+        SCOPED_TRACE(deleteTheWire ? "wire deleted" : "end dragged");
+        resetModel();
+        put("电源", 100, 100);
+        const int meter = put("多用表", 600, 100);
+        part(meter).state1 = 14; // 50 V
+        const int w = wire("电源1∧", "", {}, {300, 300});
+        g_wires.at(w).points.insert(g_wires.at(w).points.begin() + 1, {210, 205});
+        useTool("");
+        click({part(meter).redProbe.x + 40, part(meter).redProbe.y - 40});
+        click({300, 300});
+        click({part(meter).blackProbe.x - 40, part(meter).blackProbe.y - 40});
+        click(anchor("电源1∨"));
+        ASSERT_NE(wireBetween("多用表1∧", "电源1∧"), 0);
+        EXPECT_NEAR(part(meter).voltage, 6.0, 1e-9);
+
+        if (deleteTheWire) {
+            useTool("删除元件及导线");
+            click({210, 205});
+            ASSERT_EQ(wireBetween("电源1∧", ""), 0);
+        } else {
+            g_selectedWire = w;
+            drag({300, 300}, {400, 380});
+            EXPECT_EQ(g_wires.at(w).points.back(), (Point{400, 380}));
+        }
+        EXPECT_EQ(part(meter).redProbe, (Point{300, 300})) << "the probe stays where it was put";
+        EXPECT_EQ(wireBetween("多用表1∧", "电源1∧"), 0);
+        EXPECT_NE(wireBetween("多用表1∨", "电源1∨"), 0) << "the other probe stays on its terminal";
+        EXPECT_NEAR(part(meter).voltage, 0.0, 1e-9);
+    }
+}
