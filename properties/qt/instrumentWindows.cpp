@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStatusBar>
 
 namespace {
@@ -99,6 +100,12 @@ MeterDialWindow::MeterDialWindow(int slot, QWidget* parent)
     const QString number = QString::number(slot);
     front_ = new ImageCanvasWidget(QStringLiteral("前面画板") + number, 441, slot == 1 ? 350 : 232, this);
     front_->move(4, 4);
+    // The window is a little taller than its face: the margin takes the colour of the meter's
+    // case, so the face does not stand on a pale strip.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0x27, 0x28, 0x2D));
+    setPalette(palette);
+    setAutoFillBackground(true);
     back_.fill(Qt::white);
     front_->onLeftDown = [slot](int, int) { adjustDialZero(slot); };
     front_->onMove = [slot](int x, int y) { updateDialHover(slot, x, y); };
