@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "solver/circuitReadings.h"
+#include "text/numeric.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ void analyzeCircuit() {
     const CircuitSolution solution = solveCircuit(net, g_components);
     writeCircuitReadings(net, solution, g_components);
     CircuitStatus status = decideCircuitStatus(net, solution, g_components);
+    if (solution.ok && status.shorted == 0 && ohmmeterAcrossLiveCircuit(net, g_components)) {
+        g_components.at(net.elements[static_cast<std::size_t>(net.multimeter)].component).resistance =
+            kInfiniteValue;
+        status.text = kStatusBeyondMultimeter;
+    }
     g_circuitStatus = std::move(status.text);
     g_shortCircuit = status.shorted;
     if (redrawHook()) redrawHook()();

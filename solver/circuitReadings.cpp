@@ -160,3 +160,16 @@ CircuitStatus decideCircuitStatus(const CircuitNetlist& net, const CircuitSoluti
     }
     return {std::string(reached[static_cast<std::size_t>(goal)] ? kStatusOk : kStatusNoLoop), 0};
 }
+
+bool ohmmeterAcrossLiveCircuit(const CircuitNetlist& net, const OneBased<ComponentRecord>& components) {
+    if (net.multimeter < 0) return false;
+    const auto index = static_cast<std::size_t>(net.multimeter);
+    const CircuitElement& meter = net.elements[index];
+    if (multimeterRange(components.at(meter.component).state1).function != MultimeterFunction::Resistance)
+        return false;
+    if (meter.branch.from < 0 || meter.branch.to < 0) return false;
+    CircuitNetlist without = net;
+    without.elements[index].branch.open = true;
+    const CircuitSolution open = solveCircuit(without, components);
+    return open.ok && std::fabs(branchVoltage(open.nodal, without.elements[index].branch)) > kTolerance;
+}

@@ -28,3 +28,9 @@ void writeCircuitReadings(const CircuitNetlist& net, const CircuitSolution& solu
 
 CircuitStatus decideCircuitStatus(const CircuitNetlist& net, const CircuitSolution& solution,
                                   const OneBased<ComponentRecord>& components);
+
+// An ohm range reads a resistance only across a dead network: whether the multimeter, on an ohm
+// range with both probes on the circuit, has a voltage between its probes that is not its own
+// (the open-circuit voltage there, from a second solve with the meter taken away). Its current
+// then tells nothing of the resistance between the probes.
+bool ohmmeterAcrossLiveCircuit(const CircuitNetlist& net, const OneBased<ComponentRecord>& components);

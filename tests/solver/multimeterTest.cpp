@@ -136,3 +136,38 @@ TEST_F(MultimeterTest, SelectorOutsideTheDialIsOff) {
         EXPECT_DOUBLE_EQ(multimeterDeflection(part(m)), 0.0) << selector;
     }
 }
+
+// An ohm range reads a resistance only across a dead network: with a voltage of its own between
+// the probes the meter's current tells nothing of the resistance there (a live lamp read -16 Ω).
+// A supply that drives no current between the probes leaves the reading good.
+TEST_F(MultimeterTest, OhmRangeAcrossALiveCircuitGivesNoReading) {
+    struct Case {
+        const char* what;
+        bool switchClosed;
+        bool shorted;
+        const char* status;
+    };
+    const Case cases[] = {{"across a lit lamp", true, false, kStatusBeyondMultimeter.data()},
+                          {"the loop opened by its switch", false, false, kStatusNoLoop.data()},
+                          {"the supply shorted besides", true, true, kStatusShorted.data()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetModel();
+        auto s = supply(6.0);
+        auto k = place("开关", [&](ComponentRecord& r) { r.state1 = c.switchClosed ? 1 : 0; });
+        auto lamp = resistor(10.0, "电灯");
+        series(s, {k, lamp});
+        if (c.shorted) wire(up(s), down(s));
+        auto m = meter(6); // ×1
+        wire(kRed, up(lamp));
+        wire(kBlack, down(lamp));
+        analyzeCircuit();
+        EXPECT_EQ(g_circuitStatus, c.status);
+        if (c.switchClosed && !c.shorted) {
+            EXPECT_TRUE(isSentinel(part(m).resistance)) << part(m).resistance;
+            EXPECT_EQ(part(lamp).state1, 3) << "the lamp still lights";
+        } else if (!c.shorted) {
+            EXPECT_NEAR(part(m).resistance, 10.0, 1e-9);
+        }
+    }
+}
