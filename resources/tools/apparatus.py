@@ -188,11 +188,12 @@ def resistor(broken):
         path(s, "M42,10 h30 l-3,5 l4,4 l-3,7 h-28 z", body, "#6a4a20", 0.6)
         path(s, "M78,10 h30 v16 h-33 l4,-6 l-4,-4 z", body, "#6a4a20", 0.6)
         ellipse(s, 74, 18, 9, 9, s.radial([(0, "#1a1208", 0.9), (1, "#1a1208", 0)]))
-        for x, c in ((48, "#8a5a2a"), (56, "#1a1a1a"), (88, "#d22a1a"), (98, "#d8a820")):
+        for x, c in ((48, "#8a5a2a"), (56, "#1a1a1a"), (88, "#1a1a1a"), (98, "#d8a820")):
             rect(s, x, 10, 3.5, 16, c)
     else:
         rect(s, 42, 10, 66, 16, body, "#6a4a20", 0.6, rx=5)
-        for x, c in ((50, "#8a5a2a"), (58, "#1a1a1a"), (66, "#d22a1a"), (96, "#d8a820")):
+        # brown, black, black, gold: 10 Ω ± 5 %, the value a new resistor has
+        for x, c in ((50, "#8a5a2a"), (58, "#1a1a1a"), (66, "#1a1a1a"), (96, "#d8a820")):
             rect(s, x, 10, 3.5, 16, c)
     screw_terminal(s, 13, 31, "red")
     screw_terminal(s, 137, 31, "black")
