@@ -15,6 +15,7 @@
 #include "area/edit/qt/experimentEditor.h"
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
+#include "area/render/tableExtent.h"
 #include "model/globals.h"
 #include "platform/qt/qtCanvas.h"
 
@@ -22,15 +23,20 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 MainWindow* g_mainWindow = nullptr;
 constexpr int kDesignedWidth = 850;
 constexpr int kDesignedClientWidth = 842;
 constexpr int kDesignedClientHeight = 621;
+// Room kept beyond the table's farthest contents when it scrolls.
+constexpr int kTableScrollMargin = 20;
 } // namespace
 
 MainWindow* mainWindow() {
@@ -53,7 +59,13 @@ MainWindow::MainWindow() : menu_(new MenuActions) {
         if (canvasHooks().timerTick) canvasHooks().timerTick();
     });
 
-    setTableTarget({[this](const std::function<void(Canvas&)>& draw) { canvas_->drawAndPresent(draw); }, {}});
+    setTableTarget({[this](const std::function<void(Canvas&)>& draw) {
+                        fittingCanvas_ = true;
+                        fitTableCanvas();
+                        fittingCanvas_ = false;
+                        canvas_->drawAndPresent(draw);
+                    },
+                    {}});
     setHintSink([this](const std::string& text) { hint_->showText(text); });
     setMouseTracking(true);
     for (QWidget* w :
@@ -90,14 +102,21 @@ void MainWindow::buildCentre() {
     leftLayout->addWidget(tools_);
     leftLayout->addWidget(box_, 1);
 
-    canvas_ = new TableCanvas(centre);
+    // The table scrolls: what was laid out on a larger screen or in a larger window stays within reach.
+    tableScroll_ = new QScrollArea(centre);
+    tableScroll_->setObjectName(QStringLiteral("实物滚动区"));
+    tableScroll_->setFrameShape(QFrame::NoFrame);
+    tableScroll_->setWidgetResizable(false);
+    canvas_ = new TableCanvas(tableScroll_);
+    tableScroll_->setWidget(canvas_);
+    tableScroll_->viewport()->installEventFilter(this);
     focusSink_ = new QLineEdit(centre);
     focusSink_->setObjectName(QStringLiteral("焦点编辑框"));
     focusSink_->setFixedSize(1, 1);
     focusSink_->move(-10, -10);
     settings_ = new SettingsPanel(centre, focusSink_);
     row->addWidget(left);
-    row->addWidget(canvas_, 1);
+    row->addWidget(tableScroll_, 1);
     row->addWidget(settings_);
     hint_ = new HintBox(centre);
     outer->addLayout(row, 1);
@@ -108,7 +127,9 @@ void MainWindow::buildCentre() {
     annotations_->onRightPress = [] { switchToSelectTool(); };
     canvas_->beforeLeftPress = [] { commitExperimentAnnotation(); };
     canvas_->annotationPress = [](int x, int y) { openExperimentAnnotation(x, y); };
-    connect(canvas_, &TableCanvas::resized, this, [] { renderArea(0); });
+    connect(canvas_, &TableCanvas::resized, this, [this] {
+        if (!fittingCanvas_) renderArea(0);
+    });
 
     tools_->onChoose = [](const std::string& tool) { setExperimentTool(tool); };
     box_->onChoose = [](const std::string& entry) { setExperimentTool(entry); };
@@ -129,7 +150,19 @@ void MainWindow::watchForGestureAbort(QWidget* widget) {
     }
 }
 
+void MainWindow::fitTableCanvas() {
+    const QSize view = tableScroll_->viewport()->size();
+    const Point extent = tableExtent();
+    const QSize want(std::max(view.width(), extent.x + kTableScrollMargin),
+                     std::max(view.height(), extent.y + kTableScrollMargin));
+    if (canvas_->size() != want) canvas_->resize(want);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (tableScroll_ && watched == tableScroll_->viewport()) {
+        if (event->type() == QEvent::Resize) fitTableCanvas();
+        return QMainWindow::eventFilter(watched, event);
+    }
     // Moving the pointer onto a control around the canvas ends whatever gesture the canvas had.
     if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && canvasHooks().abortGesture)
         canvasHooks().abortGesture();

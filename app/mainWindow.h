@@ -12,6 +12,7 @@ class ComponentBox;
 class HintBox;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 class QTimer;
 class QToolBar;
 class SettingsPanel;
@@ -50,10 +51,14 @@ class MainWindow : public QMainWindow {
     void buildCentre();
     void watchForGestureAbort(QWidget* widget);
     void recordFrameCorrections();
+    // The canvas covers the visible table and everything the table holds beyond it.
+    void fitTableCanvas();
 
     QToolBar* menuBar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     TableCanvas* canvas_ = nullptr;
+    QScrollArea* tableScroll_ = nullptr;
+    bool fittingCanvas_ = false; // the canvas is being resized to its contents while drawing
     HintBox* hint_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     ComponentBox* box_ = nullptr;

@@ -7,6 +7,7 @@
 #include "properties/qt/parameterDialog.h"
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -144,8 +145,11 @@ ScreenRect QtPropertiesHost::tableCanvasOnScreen() {
     QWidget* canvas = mainWindow_ ? mainWindow_->findChild<QWidget*>(QStringLiteral("显示画板")) : nullptr;
     QWidget* area = canvas ? canvas : mainWindow_.data();
     if (!area) return {};
-    const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
-    return {topLeft.x(), topLeft.y(), topLeft.x() + area->width(), topLeft.y() + area->height()};
+    // The part of the table on the screen: the canvas may be larger than the window and scrolled.
+    QRect shown = area->visibleRegion().boundingRect();
+    if (shown.isEmpty()) shown = area->rect();
+    const QPoint topLeft = area->mapToGlobal(shown.topLeft());
+    return {topLeft.x(), topLeft.y(), topLeft.x() + shown.width(), topLeft.y() + shown.height()};
 }
 
 int QtPropertiesHost::mainWindowTop() {

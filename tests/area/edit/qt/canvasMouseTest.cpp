@@ -7,10 +7,13 @@
 #include "area/edit/hitTests.h"
 #include "area/edit/terminalHitTest.h"
 #include "area/geometry/componentGeometry.h"
+#include "area/render/renderArea.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -128,22 +131,42 @@ TEST_F(EditorWindow, DraggingAComponentTakesItsWiresAndTheDragEndsOnTheToolbar) 
     EXPECT_EQ(g_draggingComponent, 0);
 }
 
-// The canvas does not scroll: a part dragged past its right or bottom edge would be lost, so the
-// pointer is held to the canvas and the grabbed point of the part stays in sight.
+// A part dragged past the canvas's right or bottom edge stays within reach: the pointer is held
+// to the canvas while it drags, and the canvas grows (the table scrolls) to the part.
 TEST_F(EditorWindow, APartDraggedPastTheCanvasEdgeStaysWithinReach) {
     chooseKind("电灯");
     click({400, 300});
     chooseTool("实物_选择");
-    for (Point beyond : {Point{canvas()->width() / 2, canvas()->height() + 80},
-                         Point{canvas()->width() + 80, canvas()->height() / 2}}) {
+    for (int round = 0; round < 2; ++round) {
+        const QSize before = canvas()->size();
+        const Point beyond = round == 0 ? Point{before.width() / 2, before.height() + 80}
+                                        : Point{before.width() + 80, before.height() / 2};
         drag(body("电灯1"), beyond);
         const ComponentRecord& lamp = part("电灯1");
-        EXPECT_LT(lamp.x, canvas()->width());
-        EXPECT_LT(lamp.y, canvas()->height());
-        EXPECT_EQ(topComponentAt(std::min(beyond.x, canvas()->width() - 1),
-                                 std::min(beyond.y, canvas()->height() - 1)),
-                  1);
+        EXPECT_LE(lamp.x + geometryOf(lamp)->width, canvas()->width());
+        EXPECT_LE(lamp.y + geometryOf(lamp)->height, canvas()->height());
+        EXPECT_EQ(topComponentAt(body("电灯1").x, body("电灯1").y), 1);
     }
+}
+
+// A table laid out in a large window and shown in a small one scrolls to everything it holds.
+TEST_F(EditorWindow, TheTableScrollsToPartsBeyondTheWindow) {
+    chooseKind("电灯");
+    click({400, 300});
+    part("电灯1").x = 2400;
+    part("电灯1").y = 1500;
+    renderArea(0);
+    EXPECT_GE(canvas()->width(), 2400 + geometryOf(part("电灯1"))->width);
+    EXPECT_GE(canvas()->height(), 1500 + geometryOf(part("电灯1"))->height);
+    auto* scroll = child<QScrollArea>("实物滚动区");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->maximum() > 0 && scroll->verticalScrollBar()->maximum() > 0);
+
+    // Brought back, the table shrinks to the window again.
+    part("电灯1").x = 100;
+    part("电灯1").y = 100;
+    renderArea(0);
+    EXPECT_EQ(canvas()->size(), scroll->viewport()->size());
 }
 
 TEST_F(EditorWindow, AWireEndTakenOffATerminalIsDroppedOnAnother) {
