@@ -97,11 +97,9 @@ void dragWireEnd(int x, int y) {
 void dragBendPoint(int x, int y) {
     if (!g_wires.valid(g_selectedWire) || g_wireBendGrabbed > static_cast<int>(g_wireDragPoints.size()))
         return;
-    WireRecord& w = g_wires.at(g_selectedWire);
-    w.points = g_wireDragPoints;
-    Point& p = w.points[static_cast<std::size_t>(g_wireBendGrabbed - 1)];
-    if (p == Point{x, y}) return;
-    p = {x, y};
+    const auto index = static_cast<std::size_t>(g_wireBendGrabbed - 1);
+    if (g_wireDragPoints[index] == Point{x, y} && g_wireBendDragged == 0) return;
+    g_wires.at(g_selectedWire).points = bendPolyline(g_wireDragPoints, index, {x, y});
     g_wireBendDragged = 1;
     redrawTable();
 }

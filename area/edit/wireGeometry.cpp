@@ -26,16 +26,8 @@ void appendDistinct(std::vector<Point>& out, Point p) {
     if (out.empty() || !(out.back() == p)) out.push_back(p);
 }
 
-} // namespace
-
-void simplifyPolyline(const std::vector<Point>& points, std::vector<Point>& result) {
-    result.clear();
-    if (points.empty()) return;
-    std::vector<Point> kept{points.front()};
-    for (std::size_t i = 1; i + 1 < points.size(); ++i)
-        if (distance(points[i], kept.back()) > kKeepDistance) kept.push_back(points[i]);
-    if (points.size() > 1 && !(points.back() == kept.back())) kept.push_back(points.back());
-
+// A curve through every kept point, sampled about every 5 pixels.
+void smoothThrough(const std::vector<Point>& kept, std::vector<Point>& result) {
     for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
         const Point p0 = kept[i == 0 ? 0 : i - 1], p1 = kept[i], p2 = kept[i + 1];
         const Point p3 = kept[std::min(i + 2, kept.size() - 1)];
@@ -44,6 +36,56 @@ void simplifyPolyline(const std::vector<Point>& points, std::vector<Point>& resu
             appendDistinct(result, s == 0 ? p1 : curvePoint(p0, p1, p2, p3, double(s) / steps));
     }
     appendDistinct(result, kept.back());
+}
+
+// Appends the points of the run that lie more than 40 pixels from the last one kept.
+void keepSpaced(const std::vector<Point>& points, std::size_t from, std::size_t to,
+                std::vector<Point>& kept) {
+    for (std::size_t i = from; i < to; ++i)
+        if (kept.empty() || distance(points[i], kept.back()) > kKeepDistance) kept.push_back(points[i]);
+}
+
+} // namespace
+
+void simplifyPolyline(const std::vector<Point>& points, std::vector<Point>& result) {
+    result.clear();
+    if (points.empty()) return;
+    std::vector<Point> kept{points.front()};
+    keepSpaced(points, 1, points.size() - 1, kept);
+    if (points.size() > 1 && !(points.back() == kept.back())) kept.push_back(points.back());
+    smoothThrough(kept, result);
+}
+
+std::vector<Point> bendPolyline(const std::vector<Point>& points, std::size_t index, Point to, double reach) {
+    if (index >= points.size()) return points;
+    std::vector<Point> bent = points;
+    if (index == 0 || index + 1 == points.size()) {
+        bent[index] = to;
+        return bent;
+    }
+    std::vector<double> along(points.size(), 0.0);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + distance(points[i - 1], points[i]);
+    // The farther the point is pulled, the longer the stretch of wire that gives way.
+    reach = std::max(reach, 2.0 * distance(points[index], to));
+    std::size_t before = index, after = index;
+    while (before > 0 && along[index] - along[before] < reach)
+        --before;
+    while (after + 1 < points.size() && along[after] - along[index] < reach)
+        ++after;
+    std::vector<Point> kept{points.front()};
+    keepSpaced(points, 1, before + 1, kept);
+    kept.push_back(to);
+    std::vector<Point> tail;
+    for (std::size_t i = points.size() - 1; i > after; --i)
+        tail.push_back(points[i]);
+    std::vector<Point> tailKept{points.back()};
+    keepSpaced(tail, 1, tail.size(), tailKept); // spaced from the far end back towards the bend
+    kept.insert(kept.end(), tailKept.rbegin(), tailKept.rend());
+    if (kept.size() > 1 && kept[kept.size() - 2] == kept.back()) kept.pop_back();
+    bent.clear();
+    smoothThrough(kept, bent);
+    return bent;
 }
 
 std::vector<Point> offsetPolyline(std::vector<Point> points, int dx, int dy) {
