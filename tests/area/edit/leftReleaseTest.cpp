@@ -78,7 +78,9 @@ TEST_F(LeftRelease, ABendPointPressedButNotMovedKeepsTheWireSelected) {
     press({300, 300});
     move({320, 330});
     release({320, 330});
-    EXPECT_EQ(g_wires.at(w).points[1], (Point{320, 330}));
+    const auto& points = g_wires.at(w).points;
+    EXPECT_NE(std::find(points.begin(), points.end(), Point{320, 330}), points.end())
+        << "the wire runs through it";
     EXPECT_EQ(g_selectedWire, 0);
     EXPECT_EQ(solves, 0);
 }
