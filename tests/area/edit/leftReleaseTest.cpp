@@ -3,6 +3,8 @@
 #include "area/edit/hitTests.h"
 #include "editorFixture.h"
 
+#include <algorithm>
+
 class LeftRelease : public EditorTest {
   protected:
     LeftRelease() {
