@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -118,7 +119,15 @@ void QtPropertiesHost::setWindowCaption(InstrumentWindow which, const std::strin
 }
 
 void QtPropertiesHost::moveWindow(InstrumentWindow which, int left, int top) {
-    if (InstrumentWindowWidget* w = window(which)) w->move(left, top);
+    InstrumentWindowWidget* w = window(which);
+    if (!w) return;
+    // The place is that of the window with its title bar. A window just shown does not know its
+    // frame yet, and a plain move would put its client area there and its title bar above the
+    // screen, where it can be neither dragged nor closed.
+    if (QWindow* handle = w->windowHandle(); handle && w->isVisible())
+        handle->setFramePosition(QPoint(left, top));
+    else
+        w->move(left, top);
 }
 
 int QtPropertiesHost::windowWidth(InstrumentWindow which) {
