@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libsodium-dev libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
 )
