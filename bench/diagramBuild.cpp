@@ -1,7 +1,7 @@
 // The simplified diagram of a 40-component experiment with six rheostats and four double-throw
 // switches: the whole build (preparation, classification, fix-point loop, layout, drawing).
-#include "diagram/buildSimplifiedDiagram.h"
-#include "diagram/diagramPlan.h"
+#include "diagram/builder/buildSimplifiedDiagram.h"
+#include "diagram/builder/diagramPlan.h"
 #include "model/globals.h"
 #include "platform/recordingCanvas.h"
 

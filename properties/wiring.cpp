@@ -1,7 +1,7 @@
 #include "properties/wiring.h"
 
 #include "model/globals.h"
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 int isTerminalWired(std::string_view terminal) {
     for (const auto& wire : g_wires)

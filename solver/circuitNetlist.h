@@ -3,7 +3,7 @@
 // closed contacts, and one branch for every part (or half of a rheostat) that can carry current.
 #include "model/collection.h"
 #include "model/records.h"
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 #include "solver/nodalSolver.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "area/render/isComponentWired.h"
 
 #include "model/globals.h"
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 int isComponentWired(std::string_view componentId) {
     for (const auto& wire : g_wires) {

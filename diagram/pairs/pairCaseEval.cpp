@@ -1,6 +1,6 @@
 #include "diagram/pairs/pairCaseEval.h"
 
-#include "diagram/builderHelpers.h"
+#include "diagram/common/builderHelpers.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 #include "diagram/pairs/pairSignature.h"
 
-#include "diagram/builderHelpers.h"
+#include "diagram/common/builderHelpers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the terminals of two three-terminal elements A and B, and the two-terminal elements hanging
 // alone on them, meet in a node list: the facts every pair-shape case is tested against.
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "diagram/pairs/reduceThreeTerminalPairs.h"
 
-#include "diagram/builderHelpers.h"
+#include "diagram/common/builderHelpers.h"
 #include "diagram/pairs/applyPairCase.h"
 #include "diagram/pairs/pairCaseTable.h"
 

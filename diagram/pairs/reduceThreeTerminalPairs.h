@@ -1,5 +1,5 @@
 #pragma once
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 // Folds tabled shapes made of two three-terminal elements. Returns 1 when anything folded.
 int reduceThreeTerminalPairs(NodeList& nodes, VirtualElementTable& table, int& counter);

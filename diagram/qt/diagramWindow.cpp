@@ -1,12 +1,12 @@
 #include "diagram/qt/diagramWindow.h"
 
-#include "diagram/buildSimplifiedDiagram.h"
-#include "diagram/diagramState.h"
+#include "diagram/builder/buildSimplifiedDiagram.h"
+#include "diagram/common/diagramState.h"
 #include "diagram/qt/diagramCanvasWidget.h"
 #include "diagram/qt/diagramPictureExport.h"
 #include "diagram/qt/diagramSymbols.h"
 #include "diagram/render/diagramWindowLayout.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "platform/qt/qtCanvas.h"
 
 #include <QComboBox>

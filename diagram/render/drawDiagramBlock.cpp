@@ -3,7 +3,7 @@
 #include "diagram/render/partSymbol.h"
 #include "diagram/render/realElementCell.h"
 #include "diagram/render/templateTable.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "text/numeric.h"
 
 #include <algorithm>

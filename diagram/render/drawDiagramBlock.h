@@ -3,7 +3,7 @@
 #include "model/collection.h"
 #include "model/records.h"
 #include "platform/canvas.h"
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "diagram/render/partSymbol.h"
 
-#include "diagram/diagramState.h"
-#include "solver/netlist.h"
+#include "diagram/common/diagramState.h"
+#include "netlist/netlist.h"
 #include "text/gbk.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing of one real part in the simplified diagram: its symbol picture (table "diagram",
 // 1..59, 34 x 24) chosen by kind, state, three-terminal class and entry, and its label.
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/collection.h"
 #include "model/records.h"
 #include "platform/canvas.h"

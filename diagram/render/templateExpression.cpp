@@ -1,7 +1,7 @@
 #include "diagram/render/templateExpression.h"
 
-#include "diagram/builderHelpers.h"
-#include "solver/netlist.h"
+#include "diagram/common/builderHelpers.h"
+#include "netlist/netlist.h"
 #include "text/numeric.h"
 
 #include <cmath>

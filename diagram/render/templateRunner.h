@@ -2,7 +2,7 @@
 // Runs a data template for one virtual element in its cell.
 #include "diagram/render/blockDrawer.h"
 #include "diagram/render/shapeTemplate.h"
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // marked two-terminal blocks, one at a time, until no shape is left.
 #include "diagram/three/reduceThreeTerminalPatterns.h"
 
-#include "diagram/builderHelpers.h"
+#include "diagram/common/builderHelpers.h"
 #include "diagram/three/threeTerminalShape.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "diagram/three/threeTerminalShape.h"
 
-#include "diagram/builderHelpers.h"
+#include "diagram/common/builderHelpers.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The interpreter of the three-terminal case rows: it resolves the texts a row names for one
 // element and node, and evaluates a row's condition and sizes against the netlist.
 #include "diagram/three/threeTerminalCase.h"
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "support/benchExperiments.h"
 
 #include "area/edit/componentFactory.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 
 Bench::Bench() {

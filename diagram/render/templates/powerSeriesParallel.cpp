@@ -4,7 +4,7 @@
 // that no part of a diagram can vanish.
 #include "diagram/render/codeTemplateDrawer.h"
 #include "diagram/render/templates/templateTables.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "diagram/buildSimplifiedDiagram.h"
+#include "diagram/builder/buildSimplifiedDiagram.h"
 
 #include "diagram/builder/builderFixture.h"
-#include "diagram/diagramLayout.h"
+#include "diagram/builder/diagramLayout.h"
 #include "model/globals.h"
 #include "platform/recordingCanvas.h"
 #include "support/fakeServices.h"

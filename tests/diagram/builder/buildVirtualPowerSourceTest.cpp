@@ -1,4 +1,4 @@
-#include "diagram/buildVirtualPowerSource.h"
+#include "diagram/builder/buildVirtualPowerSource.h"
 
 #include "diagram/builder/builderFixture.h"
 

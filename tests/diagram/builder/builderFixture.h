@@ -1,8 +1,8 @@
 #pragma once
 // Shared helpers of the diagram builder's tests: a working node list with its table, and the
 // invariants every folding pass must keep.
-#include "diagram/builderHelpers.h"
-#include "solver/netlist.h"
+#include "diagram/common/builderHelpers.h"
+#include "netlist/netlist.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ struct Workspace {
     int counter = 1;
 };
 
-#include "diagram/blockDrawer.h"
+#include "diagram/builder/blockDrawer.h"
 
 // Records the blocks the builder hands to the renderer.
 struct BlockCall {

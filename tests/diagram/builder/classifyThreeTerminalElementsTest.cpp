@@ -1,4 +1,4 @@
-#include "diagram/classifyThreeTerminalElements.h"
+#include "diagram/builder/classifyThreeTerminalElements.h"
 
 #include <gtest/gtest.h>
 

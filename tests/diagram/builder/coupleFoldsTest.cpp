@@ -1,4 +1,4 @@
-#include "diagram/coupleFolds.h"
+#include "diagram/builder/coupleFolds.h"
 
 #include "diagram/builder/builderFixture.h"
 

@@ -1,4 +1,4 @@
-#include "diagram/crossFolds.h"
+#include "diagram/builder/crossFolds.h"
 
 #include "diagram/builder/builderFixture.h"
 

@@ -1,4 +1,4 @@
-#include "diagram/diagramLayout.h"
+#include "diagram/builder/diagramLayout.h"
 
 #include "diagram/builder/builderFixture.h"
 #include "platform/recordingCanvas.h"

@@ -1,4 +1,4 @@
-#include "diagram/floatingParts.h"
+#include "diagram/builder/floatingParts.h"
 
 #include "diagram/builder/builderFixture.h"
 #include "platform/recordingCanvas.h"

@@ -1,4 +1,4 @@
-#include "diagram/foldingLoop.h"
+#include "diagram/builder/foldingLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "diagram/netlistPreparation.h"
+#include "diagram/builder/netlistPreparation.h"
 
-#include "diagram/builderHelpers.h"
+#include "diagram/common/builderHelpers.h"
 
 #include <gtest/gtest.h>
 

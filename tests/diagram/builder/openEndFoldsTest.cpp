@@ -1,4 +1,4 @@
-#include "diagram/openEndFolds.h"
+#include "diagram/builder/openEndFolds.h"
 
 #include "diagram/builder/builderFixture.h"
 

@@ -1,4 +1,4 @@
-#include "diagram/resolveVirtualTerminal.h"
+#include "diagram/builder/resolveVirtualTerminal.h"
 
 #include "diagram/builder/builderFixture.h"
 #include "text/gbk.h"

@@ -1,4 +1,4 @@
-#include "diagram/shortedAndDanglingFolds.h"
+#include "diagram/builder/shortedAndDanglingFolds.h"
 
 #include "diagram/builder/builderFixture.h"
 

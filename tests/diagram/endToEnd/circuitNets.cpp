@@ -1,8 +1,8 @@
 #include "diagram/endToEnd/circuitNets.h"
 
-#include "diagram/diagramPlan.h"
+#include "diagram/builder/diagramPlan.h"
 
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 
 #include <algorithm>

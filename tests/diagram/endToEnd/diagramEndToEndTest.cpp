@@ -2,13 +2,13 @@
 // canvas, then read back from the drawing alone: the drawn nets must be the circuit's nets, every
 // part the supply reaches drawn once, no line loose or through a symbol, a dot wherever three
 // ways meet.
-#include "diagram/buildSimplifiedDiagram.h"
-#include "diagram/diagramPlan.h"
-#include "diagram/diagramState.h"
+#include "diagram/builder/buildSimplifiedDiagram.h"
+#include "diagram/builder/diagramPlan.h"
+#include "diagram/common/diagramState.h"
 #include "diagram/endToEnd/circuitNets.h"
 #include "diagram/endToEnd/drawingReader.h"
 #include "diagram/endToEnd/sizeContract.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
 #include "support/fakeServices.h"

@@ -1,12 +1,12 @@
 // Small experiments wired at random (fixed seeds): every one the build draws must read back as
 // its own circuit. This reaches fold combinations no hand-made fixture thinks of.
-#include "diagram/buildSimplifiedDiagram.h"
-#include "diagram/diagramPlan.h"
-#include "diagram/diagramState.h"
+#include "diagram/builder/buildSimplifiedDiagram.h"
+#include "diagram/builder/diagramPlan.h"
+#include "diagram/common/diagramState.h"
 #include "diagram/endToEnd/circuitNets.h"
 #include "diagram/endToEnd/drawingReader.h"
 #include "diagram/endToEnd/sizeContract.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
 #include "support/fakeServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The contract between the folds and the drawing templates: a block's width and height are what
 // its template needs for its members' sizes, or its lines miss its members.
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 #include <string>
 #include <vector>

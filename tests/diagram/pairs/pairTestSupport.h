@@ -1,7 +1,7 @@
 #pragma once
 // Node lists and tables of virtual elements written the way circuits are described:
 // "{变阻器1◎, 变阻器2◎}, {变阻器1○, 电阻1∧}" and records by number with their sizes.
-#include "solver/netlist.h"
+#include "netlist/netlist.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // folder VARISTELL_DIAGRAM_PICTURES names, for a person to look at. Without it nothing is written.
 #include "diagram/qt/diagramWindow.h"
 
-#include "diagram/diagramState.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/diagramState.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
 #include "support/fakeServices.h"

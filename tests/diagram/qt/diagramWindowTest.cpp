@@ -2,8 +2,8 @@
 // gives up, laid out by its size, and its picture saved as BMP.
 #include "diagram/qt/diagramWindow.h"
 
-#include "diagram/diagramState.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/diagramState.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 #include "platform/qt/pictureTables.h"
 #include "support/fakeServices.h"

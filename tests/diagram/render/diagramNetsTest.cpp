@@ -2,7 +2,7 @@
 // drawing back (lines, the parts' symbols and their lead ends) gives the circuit's nets, and
 // every part is drawn exactly once.
 #include "diagram/render/drawDiagramBlock.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "platform/recordingCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The cell of a real part: leads, stub, and the marks of the floating parts hanging on it.
 #include "diagram/render/realElementCell.h"
 #include "diagram/render/drawDiagramBlock.h"
-#include "diagram/threeTerminalClass.h"
+#include "diagram/common/threeTerminalClass.h"
 
 #include "platform/recordingCanvas.h"
 

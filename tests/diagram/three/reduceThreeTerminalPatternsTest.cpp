@@ -2,7 +2,7 @@
 // the witness table by a separate transcription of the shapes), not by this implementation.
 #include "diagram/three/reduceThreeTerminalPatterns.h"
 
-#include "diagram/resolveVirtualTerminal.h"
+#include "diagram/builder/resolveVirtualTerminal.h"
 
 #include "text/gbk.h"
 
