@@ -19,7 +19,7 @@ extern int g_boardPanY;
 extern int g_boardGridShown; // 1 when the window opens; never stored
 
 // ---- Tool, colour, habits, arrow settings ----
-extern Tool g_boardTool; // placing "电源" when the window opens
+extern Tool g_boardTool;  // placing "电源" when the window opens
 extern int g_boardColour; // 0x00BBGGRR
 extern int g_boardShowNames;
 extern int g_boardNamesInCircle;

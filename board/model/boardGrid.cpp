@@ -1,0 +1,52 @@
+#include "board/model/boardGrid.h"
+
+#include "board/model/boardState.h"
+
+#include <algorithm>
+
+namespace {
+// Cells that fit between the margins, made even (a symbol's box is two cells).
+int evenCells(int canvasSize, int cell) {
+    int n = std::max(0, (canvasSize - 2 * g_boardGridMargin) / cell);
+    return n - n % 2;
+}
+int centredOrigin(int canvasSize, int cells, int cell) {
+    return g_boardGridMargin + std::max(0, canvasSize - 2 * g_boardGridMargin - cell * cells) / 2;
+}
+} // namespace
+
+BoardGrid boardGridFor(int canvasWidth, int canvasHeight) {
+    BoardGrid g;
+    g.rows = evenCells(canvasHeight, g_boardCellHeight);
+    g.cols = evenCells(canvasWidth, g_boardCellWidth);
+    g.originY = centredOrigin(canvasHeight, g.rows, g_boardCellHeight);
+    g.originX = centredOrigin(canvasWidth, g.cols, g_boardCellWidth);
+    return g;
+}
+
+void updateBoardGrid(int canvasWidth, int canvasHeight) {
+    const BoardGrid g = boardGridFor(canvasWidth, canvasHeight);
+    g_boardGridRows = g.rows;
+    g_boardGridCols = g.cols;
+    g_boardOriginX = g.originX;
+    g_boardOriginY = g.originY;
+}
+
+Point boardPixelOf(GridPoint p) {
+    return {g_boardOriginX + g_boardCellWidth * p.col + g_boardPanX,
+            g_boardOriginY + g_boardCellHeight * p.row + g_boardPanY};
+}
+
+GridPoint SymbolBox::at(Side side) const {
+    switch (side) {
+    case Side::Left:
+        return left();
+    case Side::Right:
+        return right();
+    case Side::Top:
+        return top();
+    case Side::Bottom:
+        return bottom();
+    }
+    return centre();
+}
