@@ -42,8 +42,19 @@ void renameToThreeTerminalMarks(Node& node) {
 }
 
 void removeBindingPosts(NodeList& nodes) {
+    auto isPost = [](const std::string& e) { return e.find("接线柱") != std::string::npos; };
+    // A post is one point, as the experiment is solved: the nodes at its two terminals are one
+    // node before the post leaves the diagram.
+    bool any = false;
     for (auto& node : nodes)
-        std::erase_if(node, [](const std::string& e) { return e.find("接线柱") != std::string::npos; });
+        for (auto& e : node)
+            if (isPost(e)) {
+                e = elementOfTerminal(e);
+                any = true;
+            }
+    if (any) mergeNodes(nodes);
+    for (auto& node : nodes)
+        std::erase_if(node, isPost);
     std::erase_if(nodes, [](const Node& n) { return n.empty(); });
 }
 

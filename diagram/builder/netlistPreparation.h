@@ -14,7 +14,8 @@ int intListContains(const std::vector<int>& list, int value);
 // The halves of a rheostat or double-throw switch become one element with ends ○ and ● and the
 // common point ◎: 左∧ -> ○, 左∨ -> ◎, 右∧ -> ◎, 右∨ -> ●.
 void renameToThreeTerminalMarks(Node& node);
-// Deletes every entry naming a binding post; a node left empty goes.
+// Joins the nodes at the terminals of each binding post, then deletes every entry naming a post;
+// a node left empty goes.
 void removeBindingPosts(NodeList& nodes);
 // Keeps the nodes reached from the element "电源1", in the order they were reached.
 void keepPowerConnectedPart(NodeList& nodes);

@@ -259,6 +259,16 @@ const std::vector<Experiment> kExperiments = {
          b.wire(r + "右∨", s + "左∧");
      },
      "β"},
+    {"switch to a binding post, lamp and bell from its other terminal",
+     [](Bench& b) {
+         auto s = b.add("开关", 1), post = b.add("接线柱"), l = b.add("电灯"), bell = b.add("电铃");
+         b.wire(P, s + "∧");
+         b.wire(s + "∨", post + "∧");
+         b.wire(post + "∨", l + "∧");
+         b.wire(post + "∨", bell + "∧");
+         b.wire(l + "∨", N);
+         b.wire(bell + "∨", N);
+     }},
 };
 
 // Terminals of a part as wire ends: a three-terminal part offers 左∧, the pole or slider 左∨, 右∨.
@@ -276,8 +286,8 @@ const std::vector<Experiment>& diagramExperiments() {
 std::string wireAtRandom(std::mt19937& rng) {
     Bench bench;
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    static const char* twoTerminal[] = {"电灯", "电阻", "流表双", "压表双",
-                                        "电铃", "开关", "电动机", "电阻箱"};
+    static const char* twoTerminal[] = {"电灯", "电阻",   "流表双", "压表双", "电铃",
+                                        "开关", "电动机", "电阻箱", "接线柱"};
     std::vector<std::vector<std::string>> parts = {endsOf("电源1", false)};
     const int threes = pick(0, 3) == 3 ? pick(0, 3) : pick(0, 2), twos = pick(1, 5);
     for (int i = 0; i < threes; ++i) {
@@ -286,7 +296,7 @@ std::string wireAtRandom(std::mt19937& rng) {
             endsOf(bench.add(doubleThrow ? "双掷" : "变阻器", doubleThrow ? pick(0, 3) : 50), true));
     }
     for (int i = 0; i < twos; ++i) {
-        const char* kind = twoTerminal[pick(0, 7)];
+        const char* kind = twoTerminal[pick(0, 8)];
         parts.push_back(endsOf(bench.add(kind, std::string_view(kind) == "开关" ? pick(0, 1) : -1), false));
     }
     const int netCount = pick(2, 5);

@@ -28,7 +28,8 @@ struct Experiment {
 // Series, parallel, bridge, rheostats, double-throw switches, meters, floating and shorted parts.
 const std::vector<Experiment>& diagramExperiments();
 
-// Places a supply, up to two three-terminal parts and one to four two-terminal parts and wires
-// their terminals into two to five nets at random (an end is left unwired now and then).
+// Places a supply, up to three three-terminal parts and one to five two-terminal parts (binding
+// posts among them) and wires their terminals into two to five nets at random (an end is left
+// unwired now and then).
 // Returns the wiring as text, for a failure message.
 std::string wireAtRandom(std::mt19937& rng);

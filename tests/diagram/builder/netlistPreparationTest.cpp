@@ -56,10 +56,28 @@ TEST(RenameToThreeTerminalMarks, HalvesBecomeOneElementWithThreeMarks) {
     EXPECT_EQ(node, (Node{"变阻器1○", "变阻器1◎", "变阻器1◎", "变阻器1●", "双掷开关2◎", "电灯1∧", "X○Y"}));
 }
 
-TEST(RemoveBindingPosts, PostEntriesGoAndEmptiedNodesAreDropped) {
-    NodeList nodes{{"电源1∧", "接线柱1∧", "电灯1∧"}, {"接线柱1∨", "接线柱2∧"}, {"电灯1∨"}};
-    removeBindingPosts(nodes);
-    EXPECT_EQ(nodes, (NodeList{{"电源1∧", "电灯1∧"}, {"电灯1∨"}}));
+TEST(RemoveBindingPosts, APostIsOnePointAndLeavesNoEntry) {
+    struct Case {
+        const char* name;
+        NodeList in, out;
+    };
+    const Case cases[] = {
+        {"entries go, emptied nodes are dropped",
+         {{"电源1∧", "接线柱1∧", "电灯1∧"}, {"接线柱1∨", "接线柱2∧"}, {"电灯1∨"}},
+         {{"电源1∧", "电灯1∧"}, {"电灯1∨"}}},
+        {"the nodes at a post's two terminals are one",
+         {{"电源1∧", "开关1∧"}, {"开关1∨", "接线柱1∧"}, {"接线柱1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}},
+         {{"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
+        {"a chain of posts joins its ends",
+         {{"电灯1∨", "接线柱1∨"}, {"接线柱2∧", "电源1∨"}, {"接线柱1∧", "接线柱2∨"}},
+         {{"电灯1∨", "电源1∨"}}},
+        {"a post wired to itself", {{"接线柱1∧", "接线柱1∨"}, {"电灯1∧", "电源1∧"}}, {{"电灯1∧", "电源1∧"}}},
+    };
+    for (const auto& c : cases) {
+        NodeList nodes = c.in;
+        removeBindingPosts(nodes);
+        EXPECT_EQ(nodes, c.out) << c.name;
+    }
 }
 
 TEST(KeepPowerConnectedPart, KeepsWhatTheSupplyReachesInTheOrderReached) {

@@ -14,6 +14,10 @@ namespace {
 bool threeTerminal(const ComponentRecord& p) {
     return p.kind == "双掷" || p.kind == "变阻器";
 }
+// A binding post is a point of the circuit, never a symbol of the diagram.
+bool post(const ComponentRecord& p) {
+    return p.kind == "接线柱";
+}
 bool polarised(const ComponentRecord& p) {
     static const std::set<std::string> kinds = {"电源",   "流计单", "流表单", "流表双",
                                                 "压表单", "压表双", "二极管"};
@@ -63,6 +67,13 @@ Circuit traceCircuit() {
         parent.emplace(b, b);
         parent[find(a)] = find(b);
     }
+    for (const auto& p : g_components)
+        if (post(p)) {
+            const std::string a = p.id + "∧", b = p.id + "∨";
+            parent.emplace(a, a);
+            parent.emplace(b, b);
+            parent[find(a)] = find(b);
+        }
     Circuit c;
     std::map<std::string, int> numbers;
     for (const auto& p : g_components)
@@ -109,7 +120,7 @@ std::map<int, NetNames> numberedNets(const Circuit& c,
     std::map<int, NetNames> nets;
     int lone = -1;
     for (const auto& p : g_components) {
-        if (!c.reached.count(p.id)) continue;
+        if (!c.reached.count(p.id) || post(p)) continue;
         const auto ts = terminalsOf(p);
         std::set<int> mine;
         if (!threeTerminal(p)) {
@@ -167,7 +178,7 @@ std::set<std::string> expectedParts() {
     const Circuit c = traceCircuit();
     std::set<std::string> names;
     for (const auto& p : g_components)
-        if (c.reached.count(p.id)) names.insert(nameOf(p));
+        if (c.reached.count(p.id) && !post(p)) names.insert(nameOf(p));
     return names;
 }
 

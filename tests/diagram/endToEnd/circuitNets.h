@@ -9,7 +9,8 @@ struct DiagramPlan;
 // The nets of the experiment in the model restricted to what the supply reaches through parts,
 // named as DrawingReading names them. A three-terminal part counts once in each net it touches
 // (its symbol joins terminals that share a node inside itself); an unwired end of a two-terminal
-// part is a net of its own, an unwired end of a three-terminal part is not drawn.
+// part is a net of its own, an unwired end of a three-terminal part is not drawn. A binding post
+// is a point: its terminals are one net, and it has no name of its own.
 Nets expectedNets();
 // The parts the supply reaches, by label ("电源" for the supply).
 std::set<std::string> expectedParts();
