@@ -1,10 +1,5 @@
 #pragma once
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
+#include "platform/point.h"
 
 // A drawing-board grid point: column and row.
 struct GridPoint {

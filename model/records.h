@@ -1,6 +1,7 @@
 #pragma once
 // The plain records of the experiment and the drawing board.
 #include "model/point.h"
+#include "platform/font.h"
 
 #include <string>
 #include <vector>
@@ -41,17 +42,6 @@ struct WireRecord {
     std::string start; // terminal text, empty for a free end
     std::string end;
     friend bool operator==(const WireRecord&, const WireRecord&) = default;
-};
-
-struct FontRecord {
-    int angle = 0;
-    int bold = 0;
-    int italic = 0;
-    int strikeOut = 0;
-    int underline = 0;
-    int size = 9; // points
-    std::string face;
-    friend bool operator==(const FontRecord&, const FontRecord&) = default;
 };
 
 struct AnnotationRecord {

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing surface every renderer draws on. QtCanvas paints into a QImage; the
 // RecordingCanvas of the tests records the calls.
-#include "model/point.h"
-#include "model/records.h"
+#include "platform/font.h"
+#include "platform/point.h"
 
 #include <string>
 #include <string_view>
