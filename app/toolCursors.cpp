@@ -1,7 +1,7 @@
 #include "app/toolCursors.h"
 
 #include "platform/qt/pictureTables.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 
 #include <QPixmap>
 

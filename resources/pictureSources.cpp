@@ -1,7 +1,7 @@
 #include "resources/pictureSources.h"
 
 #include "area/geometry/componentGeometry.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "area/render/instrumentLook.h"
 
 #include "area/geometry/componentGeometry.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 
 namespace {
 int frameOrFirst(int frame, int count) {

@@ -1,7 +1,7 @@
 #include "area/render/tableLook.h"
 
 #include "area/geometry/componentGeometry.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 #include "text/numberText.h"
 #include "text/numeric.h"
 

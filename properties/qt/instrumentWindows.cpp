@@ -6,7 +6,7 @@
 #include "platform/qt/qtString.h"
 #include "properties/dialWindows.h"
 #include "properties/multimeterWindow.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 #include "resources/qt/pictureLoader.h"
 
 #include <QCloseEvent>

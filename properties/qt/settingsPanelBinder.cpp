@@ -5,7 +5,7 @@
 #include "platform/qt/qtString.h"
 #include "properties/settingsPanel.h"
 #include "properties/settingsPanelState.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "area/geometry/componentGeometry.h"
 #include "area/render/tableLook.h"
 #include "renderFixture.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 #include "text/numeric.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "properties/resistanceBox.h"
 #include "properties/settingsPanel.h"
 #include "properties/settingsPanelState.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 #include "resources/qt/pictureLoader.h"
 #include "support/fakeServices.h"
 

@@ -4,7 +4,7 @@
 #include "area/geometry/componentGeometry.h"
 #include "platform/qt/pictureTables.h"
 #include "properties/testBenchGeometry.h"
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 #include "resources/pictureSources.h"
 #include "resources/qt/pictureLoader.h"
 

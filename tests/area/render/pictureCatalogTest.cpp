@@ -1,4 +1,4 @@
-#include "resources/pictureCatalog.h"
+#include "area/render/pictureCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 // The picture tables of the program and the number of every picture in them. One table per
 // family; a picture is asked for by table name and 1-based number (PictureRef of canvas.h).
 //
-// Loading: loadMainWindowPictures (resources/qt/pictureLoader.h) fills the component, dial,
-// icon and cursor tables at start; the multimeter and resistance-box windows load their own
-// tables when they open and release them when they close.
+// The renderers only name pictures; resources/ above them makes the pictures and registers the
+// tables by name with the platform: loadMainWindowPictures (resources/qt/pictureLoader.h) fills
+// the component, dial, icon and cursor tables at start; the multimeter and resistance-box
+// windows load their own tables when they open and release them when they close.
 #include "model/records.h"
 
 #include <string_view>
