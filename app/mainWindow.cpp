@@ -2,6 +2,7 @@
 
 #include "app/annotationEditor.h"
 #include "app/componentBox.h"
+#include "app/experimentEditor.h"
 #include "app/hintBox.h"
 #include "app/menuCommands.h"
 #include "app/menus.h"
@@ -12,7 +13,6 @@
 #include "app/toolHints.h"
 #include "app/windowFrames.h"
 #include "app/windowHooks.h"
-#include "area/edit/qt/experimentEditor.h"
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "area/render/tableExtent.h"

@@ -1,10 +1,10 @@
 #include "properties/lockWiredSettings.h"
 
+#include "area/edit/wiring.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "properties/propertiesHost.h"
 #include "properties/settingsPanelState.h"
-#include "properties/wiring.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "properties/meterIdentity.h"
 
+#include "area/geometry/testBenchGeometry.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "properties/dialWindows.h"
 #include "properties/propertiesHost.h"
 #include "properties/settingsPanel.h"
-#include "properties/testBenchGeometry.h"
 
 namespace {
 

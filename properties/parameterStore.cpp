@@ -1,14 +1,13 @@
 #include "properties/parameterStore.h"
 
 #include "area/edit/attachedWires.h"
-#include "area/edit/gestureState.h"
+#include "area/geometry/testBenchGeometry.h"
 #include "model/globals.h"
 #include "platform/services.h"
 #include "properties/meterIdentity.h"
 #include "properties/propertiesHost.h"
 #include "properties/settingsPanel.h"
 #include "properties/settingsPanelState.h"
-#include "properties/testBenchGeometry.h"
 #include "text/gbk.h"
 #include "text/numberText.h"
 #include "text/numeric.h"
@@ -96,16 +95,6 @@ void setResistanceBox(const std::string& text, int colour) {
     panelChanged();
 }
 
-// The wires on a clip (and a probe tip resting on it) follow the clip, as when it is dragged.
-void moveWiresAtTerminal(const std::string& terminal, int dx) {
-    g_probeLeadsDirty = 1;
-    collectWiresAtTerminal(terminal, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
-    updateProbeLeads(terminal, dx);
-    g_wiresFromTerminal.clear();
-    g_wiresToTerminal.clear();
-    g_looseWiresAtTerminal.clear();
-}
-
 // The ∨ clip follows a new length; past the bench's end it stops there and the ∧ clip moves left.
 void moveClipsForLength(ComponentRecord& bench, bool boundAtEnd) {
     const int length = static_cast<int>(bench.d4);
@@ -113,10 +102,10 @@ void moveClipsForLength(ComponentRecord& bench, bool boundAtEnd) {
     if (boundAtEnd && second > kBenchWireEndX) {
         second = kBenchWireEndX;
         const int first = baseXFromClip(length, kBenchWireEndX);
-        moveWiresAtTerminal(bench.id + "∧", first - bench.state1);
+        carryWiresAtTerminal(bench.id + "∧", first - bench.state1);
         bench.state1 = first;
     }
-    moveWiresAtTerminal(bench.id + "∨", second - bench.state2);
+    carryWiresAtTerminal(bench.id + "∨", second - bench.state2);
     bench.state2 = second;
 }
 

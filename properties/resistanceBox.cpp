@@ -170,19 +170,34 @@ void placeResistanceBoxWindow() {
     host.moveWindow(InstrumentWindow::ResistanceBox, left < 0 ? 0 : left, top < 0 ? 0 : top);
 }
 
-void openResistanceBoxFromPanel() {
-    if (!g_components.valid(g_selectedComponent)) return;
-    const ComponentRecord& record = g_components.at(g_selectedComponent);
+namespace {
+// The box is shown in the window (opened when closed), captioned, put in its corner.
+void showResistanceBoxWindow(const ComponentRecord& box, const std::string& caption) {
     PropertiesHost& host = propertiesHost();
-    g_resBoxId = record.id;
+    g_resBoxId = box.id;
     if (g_resBoxWindowOpen == 1) {
-        drawResistanceBox(record.d2);
+        drawResistanceBox(box.d2);
         host.bringToFront(InstrumentWindow::ResistanceBox);
     } else {
         host.openWindow(InstrumentWindow::ResistanceBox);
     }
-    host.setWindowCaption(InstrumentWindow::ResistanceBox, record.label + "设置面板");
+    host.setWindowCaption(InstrumentWindow::ResistanceBox, caption);
     placeResistanceBoxWindow();
+}
+} // namespace
+
+void openResistanceBoxFromPanel() {
+    if (!g_components.valid(g_selectedComponent)) return;
+    const ComponentRecord& record = g_components.at(g_selectedComponent);
+    showResistanceBoxWindow(record, record.label + "设置面板");
+}
+
+void toggleResistanceBoxWindow(const ComponentRecord& box) {
+    if (g_resBoxId == box.id) {
+        closeResistanceBoxWindow();
+        return;
+    }
+    showResistanceBoxWindow(box, "电阻箱设置面板—" + box.label);
 }
 
 void closeResistanceBoxWindow() {

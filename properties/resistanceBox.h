@@ -2,6 +2,8 @@
 // The resistance-box window's logic: five knobs (tenths, ones, tens, hundreds, thousands of an
 // ohm) turned by dragging a digit from one slot to another. The Qt window forwards its events
 // here and draws through a ResistanceBoxFace.
+#include "model/records.h"
+
 #include <array>
 #include <string>
 
@@ -59,6 +61,9 @@ void onResBoxCanvasLeftUp(int x, int y);
 // The panel's way in: the selected resistance box is shown in the window (opened when closed),
 // captioned "<label>设置面板" and put in the bottom-right corner of the table canvas.
 void openResistanceBoxFromPanel();
+// A right click on a resistance box of the table: a second click on the box the window shows
+// closes it; another box takes the window, captioned "电阻箱设置面板—<label>".
+void toggleResistanceBoxWindow(const ComponentRecord& box);
 // Puts the window in the bottom-right corner of the experiment canvas.
 void placeResistanceBoxWindow();
 // Destroys the window when it is open (its destroying handler clears the id).

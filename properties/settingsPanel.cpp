@@ -1,10 +1,10 @@
 #include "properties/settingsPanel.h"
 
+#include "area/edit/wiring.h"
 #include "model/globals.h"
 #include "properties/propertiesHost.h"
 #include "properties/settingsPanelContents.h"
 #include "properties/settingsPanelState.h"
-#include "properties/wiring.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "properties/settingsPanelContents.h"
 
+#include "area/geometry/testBenchGeometry.h"
 #include "properties/descriptionTexts.h"
-#include "properties/testBenchGeometry.h"
 #include "text/numberText.h"
 #include "text/numeric.h"
 

@@ -58,18 +58,35 @@ void collectWiresAtTerminal(const std::string& terminal, AttachedWires& fromList
     }
 }
 
+namespace {
+void offsetWires(const AttachedWires& fromList, const AttachedWires& toList, const AttachedWires& looseList,
+                 int dx, int dy) {
+    rewrite(looseList, [&](const std::vector<Point>& p) { return offsetPolyline(p, dx, dy); });
+    rewrite(fromList, [&](const std::vector<Point>& p) { return stretchPolyline(p, true, dx, dy); });
+    rewrite(toList, [&](const std::vector<Point>& p) { return stretchPolyline(p, false, dx, dy); });
+}
+
+void rememberTipsOnTerminal(const std::string& terminal) {
+    if (g_components.valid(g_multimeterIndex))
+        rememberTipsOn([&](const std::string& target) { return target == terminal; });
+}
+} // namespace
+
 void offsetAttachedWires(int dx, int dy) {
-    rewrite(g_looseWiresAtTerminal, [&](const std::vector<Point>& p) { return offsetPolyline(p, dx, dy); });
-    rewrite(g_wiresFromTerminal,
-            [&](const std::vector<Point>& p) { return stretchPolyline(p, true, dx, dy); });
-    rewrite(g_wiresToTerminal,
-            [&](const std::vector<Point>& p) { return stretchPolyline(p, false, dx, dy); });
+    offsetWires(g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal, dx, dy);
 }
 
 void updateProbeLeads(const std::string& terminal, int dx) {
-    if (g_probeLeadsDirty == 1 && g_components.valid(g_multimeterIndex))
-        rememberTipsOn([&](const std::string& target) { return target == terminal; });
+    if (g_probeLeadsDirty == 1) rememberTipsOnTerminal(terminal);
     g_probeLeadsDirty = 0;
     moveRidingTips(dx, 0);
     offsetAttachedWires(dx, 0);
+}
+
+void carryWiresAtTerminal(const std::string& terminal, int dx) {
+    AttachedWires fromList, toList, looseList;
+    collectWiresAtTerminal(terminal, fromList, toList, looseList);
+    rememberTipsOnTerminal(terminal);
+    moveRidingTips(dx, 0);
+    offsetWires(fromList, toList, looseList, dx, 0);
 }

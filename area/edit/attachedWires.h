@@ -25,3 +25,6 @@ void offsetAttachedWires(int dx, int dy);
 // g_probeLeadsDirty is 1) notes the probe tips resting on the terminal and clears the flag; then
 // those tips and the wires of the three lists move by dx from where they were.
 void updateProbeLeads(const std::string& terminal, int dx);
+// A clip moved by dx at once (its length set in the dialog): the wires on the terminal and the
+// probe tips resting on it follow, as a drag would carry them; no gesture state is touched.
+void carryWiresAtTerminal(const std::string& terminal, int dx);

@@ -1,7 +1,7 @@
 #include "area/edit/componentFactory.h"
 
+#include "area/geometry/testBenchGeometry.h"
 #include "model/kinds.h"
-#include "properties/testBenchGeometry.h"
 
 #include <algorithm>
 #include <array>

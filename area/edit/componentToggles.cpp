@@ -1,13 +1,10 @@
 #include "area/edit/componentToggles.h"
 
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
+#include "area/edit/wiring.h"
 #include "model/globals.h"
 #include "platform/services.h"
-#include "properties/dialWindows.h"
-#include "properties/propertiesHost.h"
-#include "properties/settingsPanel.h"
-#include "properties/settingsPanelState.h"
-#include "properties/wiring.h"
 #include "solver/analyzeCircuit.h"
 
 #include <array>
@@ -67,7 +64,7 @@ void convertMeterVariant(ComponentRecord& meter) {
     if (meter.kind == "流表单") meter.d3 = 1.0;
     if (meter.kind == "压表双") meter.d4 = 15.0;
     if (meter.kind == "压表单") meter.d4 = 10.0;
-    if (!toDouble) closeDialWindowOfMeter(oldId);
+    if (!toDouble) editorHost().closeDialWindowOfMeter(oldId);
 }
 
 void cyclePowerVariant(ComponentRecord& supply) {
@@ -85,8 +82,7 @@ void toggleSelectedComponentState() {
         // Wires name the marks ∧ and ∨, so the polarity changes only while no wire touches the part.
         if (componentHasWire(c.id)) return;
         c.state2 = c.state2 == 0 ? 1 : 0;
-        g_settingsPanel.text(PanelBox::Contact) = c.state2 == 0 ? "┼" : "─";
-        propertiesHost().settingsPanelChanged();
+        editorHost().showContactText(c.state2 == 0 ? "┼" : "─");
         redrawTable();
         return;
     }
@@ -96,7 +92,7 @@ void toggleSelectedComponentState() {
         toggleResistorBroken(c);
     else
         return;
-    refreshSettingsPanel(kPanelTargetTable, g_selectedComponent);
+    editorHost().refreshSettingsPanel(g_selectedComponent);
     analyzeCircuit();
 }
 

@@ -1,5 +1,6 @@
 #include "area/edit/deleteComponent.h"
 
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/probes.h"
@@ -7,11 +8,6 @@
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "platform/services.h"
-#include "properties/dialWindows.h"
-#include "properties/lockWiredSettings.h"
-#include "properties/multimeterWindow.h"
-#include "properties/resistanceBox.h"
-#include "properties/settingsPanel.h"
 #include "solver/analyzeCircuit.h"
 
 namespace {
@@ -21,9 +17,9 @@ void resetCounter(std::string_view kind) {
 }
 
 void closeWindowsOf(const std::string& id) {
-    if (g_dialWindow1Open == 1 && g_dialWindow1Meter == id) closeDialWindow(1);
-    if (g_dialWindow2Open == 1 && g_dialWindow2Meter == id) closeDialWindow(2);
-    if (g_resBoxId == id) closeResistanceBoxWindow();
+    if (g_dialWindow1Open == 1 && g_dialWindow1Meter == id) editorHost().closeDialWindow(1);
+    if (g_dialWindow2Open == 1 && g_dialWindow2Meter == id) editorHost().closeDialWindow(2);
+    if (g_resBoxId == id) editorHost().closeResistanceBoxWindow();
 }
 
 // Indices held elsewhere follow the records behind the deleted one.
@@ -36,17 +32,17 @@ void shiftIndex(int& held, int deleted) {
 void clearComponentsOfExperiment() {
     const auto annotations = g_annotations;
     const auto arrows = g_arrows;
-    closeDialWindow(1);
-    closeDialWindow(2);
-    closeResistanceBoxWindow();
-    closeMultimeterWindow();
+    editorHost().closeDialWindow(1);
+    editorHost().closeDialWindow(2);
+    editorHost().closeResistanceBoxWindow();
+    editorHost().closeMultimeterWindow();
     services().sound->stopBell();
     resetExperimentModel();
     resetGestureState();
     forgetRidingTips();
     g_annotations = annotations;
     g_arrows = arrows;
-    clearSettingsPanel();
+    editorHost().clearSettingsPanel();
     redrawTable();
 }
 
@@ -64,12 +60,12 @@ void deleteComponent(int index) {
         g_multimeterIndex = 0;
         g_carriedProbe = 0;
         resetCounter("多用表");
-        closeMultimeterWindow();
+        editorHost().closeMultimeterWindow();
     }
     shiftIndex(g_multimeterIndex, index);
     if (g_selectedComponent == index) {
         g_selectedComponent = 0;
-        clearSettingsPanel();
+        editorHost().clearSettingsPanel();
     }
     shiftIndex(g_selectedComponent, index);
     if (kind == "电源") resetCounter("电源");
@@ -85,6 +81,6 @@ void deleteComponent(int index) {
         usePowerTool();
         return;
     }
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
     analyzeCircuit();
 }

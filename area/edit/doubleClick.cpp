@@ -1,13 +1,12 @@
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/componentToggles.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
+#include "area/edit/wiring.h"
 #include "area/geometry/componentGeometry.h"
 #include "model/globals.h"
-#include "properties/lockWiredSettings.h"
-#include "properties/settingsPanel.h"
-#include "properties/wiring.h"
 #include "solver/analyzeCircuit.h"
 
 namespace {
@@ -50,8 +49,8 @@ Outcome operate(int index, int x, int y) {
     }
     if (kind == "电热烧瓶" && onHeater(c, x, y)) {
         // The dialog edits the selected component: make sure that is this flask.
-        if (g_selectedComponent != index) refreshSettingsPanel(kPanelTargetTable, index);
-        openParameterDialog("修改电阻值");
+        if (g_selectedComponent != index) editorHost().refreshSettingsPanel(index);
+        editorHost().openParameterDialog("修改电阻值");
         return Outcome::Continue;
     }
     return Outcome::NotApplied;
@@ -62,13 +61,13 @@ void operateComponentAt(int x, int y) {
         if (!hitTestComponent(i, x, y)) continue;
         const Outcome outcome = operate(i, x, y);
         if (outcome == Outcome::Solve) {
-            refreshSettingsPanel(kPanelTargetTable, i);
+            editorHost().refreshSettingsPanel(i);
             analyzeCircuit();
             return;
         }
         if (outcome == Outcome::Redraw) {
             redrawTable();
-            refreshSettingsPanel(kPanelTargetTable, i);
+            editorHost().refreshSettingsPanel(i);
             return;
         }
     }
@@ -84,9 +83,9 @@ void onDisplayCanvasDoubleClick(int x, int y) {
         g_annotations.clear();
         g_arrows.clear();
         g_selectedWire = 0;
-        lockWiredSettings();
+        editorHost().lockWiredSettings();
         analyzeCircuit();
         return;
     }
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
 }

@@ -1,7 +1,7 @@
 #include "area/edit/editorShell.h"
 
+#include "area/edit/editorHost.h"
 #include "model/globals.h"
-#include "properties/propertiesHost.h"
 
 namespace {
 EditorShell g_shell;
@@ -30,5 +30,5 @@ void bringBoardToFront() {
 }
 
 void redrawTable() {
-    propertiesHost().redrawTable(0);
+    editorHost().redrawTable();
 }

@@ -1,10 +1,10 @@
 #include "area/edit/gestureAbort.h"
 
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/probes.h"
 #include "model/globals.h"
-#include "properties/lockWiredSettings.h"
 #include "solver/analyzeCircuit.h"
 
 void abortCanvasGesture() {
@@ -15,7 +15,7 @@ void abortCanvasGesture() {
     resetGestureState();
     forgetRidingTips();
     g_selectedWire = selectedWire;
-    if (wireDrawn) lockWiredSettings();
+    if (wireDrawn) editorHost().lockWiredSettings();
     if (probeDropped)
         analyzeCircuit(); // the dropped tip may now touch the other one
     else if (wireDrawn || pictureChanged)

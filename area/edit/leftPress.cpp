@@ -1,13 +1,13 @@
 #include "area/edit/arrows.h"
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/deleteComponent.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
 #include "area/edit/placement.h"
 #include "area/edit/wireEdits.h"
 #include "model/globals.h"
-#include "properties/lockWiredSettings.h"
 
 namespace {
 
@@ -62,5 +62,5 @@ void onDisplayCanvasLeftDown(int x, int y) {
     } else if (tool != "注释") {
         placeComponent(tool, x, y);
     }
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
 }

@@ -1,6 +1,7 @@
 #include "area/edit/arrows.h"
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/doubleRangeMeters.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
@@ -9,8 +10,6 @@
 #include "area/edit/wireEdits.h"
 #include "model/globals.h"
 #include "platform/services.h"
-#include "properties/lockWiredSettings.h"
-#include "properties/settingsPanel.h"
 #include "solver/analyzeCircuit.h"
 
 #include <cstdlib>
@@ -69,7 +68,7 @@ void dropWireEnd(int x, int y) {
                 wire.points.insert(wire.points.begin(), hit->anchor);
             else
                 wire.points.push_back(hit->anchor);
-            refreshSettingsPanel(kPanelTargetTable, target);
+            editorHost().refreshSettingsPanel(target);
         }
         if (!deleted && !hit) {
             if (const int probe = probeTipNear(dragged.x, dragged.y, 15)) {
@@ -84,7 +83,7 @@ void dropWireEnd(int x, int y) {
     g_wireDragPoints.clear();
     removeShortFreeWires();
     const bool leadsDropped = dropStaleProbeLeads();
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
     if (target != 0 || leadsDropped)
         analyzeCircuit();
     else
@@ -130,5 +129,5 @@ void onDisplayCanvasLeftUp(int x, int y) {
     g_looseWiresAtTerminal.clear();
     g_wiresFromTerminal.clear();
     g_wiresToTerminal.clear();
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
 }

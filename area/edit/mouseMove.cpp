@@ -1,13 +1,13 @@
 #include "area/edit/attachedWires.h"
 #include "area/edit/canvasHandlers.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/probes.h"
 #include "area/edit/wireGeometry.h"
 #include "area/geometry/componentGeometry.h"
+#include "area/geometry/testBenchGeometry.h"
 #include "model/globals.h"
-#include "properties/settingsPanel.h"
-#include "properties/testBenchGeometry.h"
 #include "solver/analyzeCircuit.h"
 
 #include <algorithm>
@@ -52,7 +52,7 @@ void dragSlider(int x) {
     const int position = static_cast<int>(std::lround(rheostatPercentFromX(x - g_grabOffsetX - r.x)));
     if (position == r.state1) return;
     r.state1 = position;
-    refreshSettingsPanel(kPanelTargetTable, g_grabbedComponent);
+    editorHost().refreshSettingsPanel(g_grabbedComponent);
     analyzeCircuit();
 }
 
@@ -80,7 +80,7 @@ void dragClip(int x) {
     b.d4 = length;
     b.d2 = metalWireResistance(static_cast<int>(b.d1), b.d4, b.d3);
     updateProbeLeads(b.id + (first ? "∧" : "∨"), clipX - g_grabX);
-    refreshSettingsPanel(kPanelTargetTable, g_grabbedComponent);
+    editorHost().refreshSettingsPanel(g_grabbedComponent);
     analyzeCircuit();
 }
 

@@ -1,13 +1,13 @@
 #include "area/edit/placement.h"
 
 #include "area/edit/componentFactory.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/hitTests.h"
 #include "area/geometry/componentGeometry.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "platform/services.h"
-#include "properties/settingsPanel.h"
 
 #include <algorithm>
 #include <array>
@@ -51,7 +51,7 @@ std::optional<std::string> placementRefusal(std::string_view kind) {
 int placeComponent(const std::string& kind, int x, int y) {
     if (!isComponentKind(kind)) return 0;
     if (const int hit = topComponentAt(x, y)) {
-        refreshSettingsPanel(kPanelTargetTable, hit);
+        editorHost().refreshSettingsPanel(hit);
         useSelectTool();
         return 0;
     }
@@ -69,6 +69,6 @@ int placeComponent(const std::string& kind, int x, int y) {
     if (kind == "多用表") g_multimeterIndex = index;
     if (kind == "温变电灯") g_temperatureLampPresent = 1;
     redrawTable();
-    refreshSettingsPanel(kPanelTargetTable, index);
+    editorHost().refreshSettingsPanel(index);
     return index;
 }

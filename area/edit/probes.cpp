@@ -1,6 +1,7 @@
 #include "area/edit/probes.h"
 
 #include "area/edit/doubleRangeMeters.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
@@ -9,7 +10,6 @@
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "platform/services.h"
-#include "properties/lockWiredSettings.h"
 #include "solver/analyzeCircuit.h"
 
 #include <array>
@@ -132,7 +132,7 @@ void pickUpProbe(int probe, int x, int y) {
     const bool hadLead = removeProbeLead(probe);
     g_carriedProbe = probe;
     *tip = {x, y};
-    if (hadLead) lockWiredSettings();
+    if (hadLead) editorHost().lockWiredSettings();
     if (hadLead || touched)
         analyzeCircuit();
     else
@@ -161,7 +161,7 @@ void putDownProbe(int x, int y) {
         lead.end = landing.target;
         g_wires.append(lead);
     }
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
     analyzeCircuit();
     if (landing.onWireMiddle) services().messages->inform("提示：", kProbeOnWireNotice, MessageIcon::None);
 }

@@ -1,14 +1,9 @@
 #include "area/edit/canvasHandlers.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
 #include "model/globals.h"
-#include "properties/dialWindows.h"
-#include "properties/lockWiredSettings.h"
-#include "properties/multimeterWindow.h"
-#include "properties/propertiesHost.h"
-#include "properties/resistanceBox.h"
-#include "properties/settingsPanel.h"
 
 #include <array>
 #include <string_view>
@@ -24,24 +19,6 @@ bool hasWindow(const ComponentRecord& c) {
     return false;
 }
 
-// A second right click on the box whose window is open closes it; another box takes the window.
-void toggleResistanceBoxWindow(const ComponentRecord& box) {
-    if (g_resBoxId == box.id) {
-        closeResistanceBoxWindow();
-        return;
-    }
-    PropertiesHost& host = propertiesHost();
-    g_resBoxId = box.id;
-    if (g_resBoxWindowOpen == 1) {
-        drawResistanceBox(box.d2);
-        host.bringToFront(InstrumentWindow::ResistanceBox);
-    } else {
-        host.openWindow(InstrumentWindow::ResistanceBox);
-    }
-    host.setWindowCaption(InstrumentWindow::ResistanceBox, "电阻箱设置面板—" + box.label);
-    placeResistanceBoxWindow();
-}
-
 } // namespace
 
 void onDisplayCanvasRightDown(int, int) {
@@ -54,7 +31,7 @@ void onDisplayCanvasRightDown(int, int) {
         g_wireStartTerminal.clear();
         g_wireInProgressPoints.clear();
         g_wireStartPositive = 0;
-        lockWiredSettings();
+        editorHost().lockWiredSettings();
         redrawTable();
     } else {
         useSelectTool();
@@ -67,17 +44,17 @@ void onDisplayCanvasRightUp(int x, int y) {
     for (int i = 1; i <= g_components.count() && index == 0; ++i)
         if (hasWindow(g_components.at(i)) && hitTestComponent(i, x, y)) index = i;
     if (index == 0) return;
-    refreshSettingsPanel(kPanelTargetTable, index);
+    editorHost().refreshSettingsPanel(index);
     ComponentRecord& c = g_components.at(index);
     if (c.kind == "电阻箱") {
-        toggleResistanceBoxWindow(c);
+        editorHost().toggleResistanceBoxWindow(c);
     } else if (c.kind == "多用表") {
-        showMultimeterWindow();
+        editorHost().showMultimeterWindow();
     } else if (c.kind == "电热烧瓶") {
         c.state2 = c.state2 == 0 ? 1 : 0;
         redrawTable();
     } else {
-        showMeterDial(c.id, c.label);
+        editorHost().showMeterDial(c);
     }
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
 }

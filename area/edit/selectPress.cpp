@@ -1,5 +1,6 @@
 #include "area/edit/attachedWires.h"
 #include "area/edit/canvasHandlers.h"
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
@@ -8,13 +9,12 @@
 #include "area/edit/wireSelection.h"
 #include "area/geometry/componentGeometry.h"
 #include "model/globals.h"
-#include "properties/settingsPanel.h"
 
 namespace {
 
 // The grabbed part of a component: its slider, one of its clips or the whole component.
 void grabComponent(int index, int x, int y) {
-    refreshSettingsPanel(kPanelTargetTable, index);
+    editorHost().refreshSettingsPanel(index);
     const ComponentRecord& c = g_components.at(index);
     g_grabbedComponent = index;
     if (rheostatSliderContains(c, x, y)) {

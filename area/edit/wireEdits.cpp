@@ -1,12 +1,12 @@
 #include "area/edit/wireEdits.h"
 
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
 #include "area/edit/probes.h"
 #include "area/edit/wireGeometry.h"
 #include "model/globals.h"
-#include "properties/lockWiredSettings.h"
 #include "solver/analyzeCircuit.h"
 
 void cancelWireInProgress() {
@@ -14,7 +14,7 @@ void cancelWireInProgress() {
     g_wireInProgressPoints.clear();
     g_wireStartTerminal.clear();
     redrawTable();
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
 }
 
 void finishWire(const std::string& endTerminal, int x, int y) {
@@ -48,7 +48,7 @@ int deleteWireAtPoint(int x, int y) {
     else if (g_selectedWire > index)
         --g_selectedWire;
     dropStaleProbeLeads();
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
     analyzeCircuit();
     return 1;
 }

@@ -1,11 +1,11 @@
 #include "area/edit/wireSelection.h"
 
+#include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
 #include "area/edit/probes.h"
 #include "model/globals.h"
-#include "properties/lockWiredSettings.h"
 #include "solver/analyzeCircuit.h"
 
 namespace {
@@ -25,7 +25,7 @@ EndGrab grabEnd(int wireIndex, bool atStart, int& selectedWire, int& endGrabbed)
         here.clear();
         g_wireDragPoints = s.points;
         endGrabbed = 1;
-        lockWiredSettings();
+        editorHost().lockWiredSettings();
         analyzeCircuit();
         return EndGrab::Grabbed;
     }
@@ -39,7 +39,7 @@ EndGrab grabEnd(int wireIndex, bool atStart, int& selectedWire, int& endGrabbed)
     selectedWire = 0;
     endGrabbed = 0;
     const bool leadsDropped = dropStaleProbeLeads();
-    lockWiredSettings();
+    editorHost().lockWiredSettings();
     if (leadsDropped)
         analyzeCircuit();
     else

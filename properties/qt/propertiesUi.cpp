@@ -4,10 +4,15 @@
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "platform/qt/qtString.h"
+#include "properties/propertiesEditorHost.h"
 #include "properties/qt/qtPropertiesHost.h"
 
 #include <QObject>
 #include <QWidget>
+
+namespace {
+PropertiesEditorHost g_editorHost;
+}
 
 QtPropertiesHost* installPropertiesUi(QWidget* mainWindow, QWidget* panelRoot) {
     auto* host = new QtPropertiesHost(mainWindow, panelRoot);
@@ -29,8 +34,10 @@ QtPropertiesHost* installPropertiesUi(QWidget* mainWindow, QWidget* panelRoot) {
             setDialTarget(which == InstrumentWindow::Dial1 ? 1 : 2, std::move(target));
     };
     installPropertiesHost(host);
+    installEditorHost(&g_editorHost);
     QObject::connect(mainWindow, &QObject::destroyed, [host] {
         if (&propertiesHost() == host) installPropertiesHost(nullptr);
+        if (&editorHost() == &g_editorHost) installEditorHost(nullptr);
         delete host;
     });
     return host;

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the settings panel, the parameter dialog and the instrument windows to work in the main
-// window: installs the program's PropertiesHost, with the renderer's redraws and dial drawings.
+// window: installs the program's PropertiesHost, with the renderer's redraws and dial drawings, and
+// connects the table's editor to them (PropertiesEditorHost).
 class QWidget;
 class QtPropertiesHost;
 

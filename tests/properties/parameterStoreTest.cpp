@@ -2,8 +2,8 @@
 // and every stored field with its panel box and what follows (solve or redraw).
 #include "properties/parameterStore.h"
 
+#include "area/geometry/testBenchGeometry.h"
 #include "properties/settingsPanel.h"
-#include "properties/testBenchGeometry.h"
 #include "propertiesFixture.h"
 
 #include <functional>

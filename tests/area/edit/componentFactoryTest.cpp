@@ -1,6 +1,6 @@
 #include "area/edit/componentFactory.h"
+#include "area/geometry/testBenchGeometry.h"
 #include "model/kinds.h"
-#include "properties/testBenchGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -58,11 +58,13 @@ EditorTest::EditorTest() {
     resetSettingsPanelState();
     setEditorShell({});
     previousHost_ = installPropertiesHost(&host);
+    previousEditorHost_ = installEditorHost(&editorHost_);
     setCircuitRedraw([this] { ++solves; });
 }
 
 EditorTest::~EditorTest() {
     setCircuitRedraw({});
+    installEditorHost(previousEditorHost_);
     installPropertiesHost(previousHost_);
     setEditorShell({});
     resetGestureState();

@@ -2,6 +2,7 @@
 // A fresh experiment for each editor test, the mouse driven through the canvas handlers, a host
 // that records what the editor asks of the windows, and scripted platform services.
 #include "model/globals.h"
+#include "properties/propertiesEditorHost.h"
 #include "properties/propertiesHost.h"
 #include "support/fakeServices.h"
 
@@ -63,5 +64,7 @@ class EditorTest : public ::testing::Test {
     int solves = 0;
 
   private:
+    PropertiesEditorHost editorHost_;
     PropertiesHost* previousHost_ = nullptr;
+    EditorHost* previousEditorHost_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "area/geometry/componentGeometry.h"
 
+#include "area/geometry/testBenchGeometry.h"
 #include "model/kinds.h"
-#include "properties/testBenchGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // apparatus (terminal circles, label places, needle sweeps), to look at them as a user would.
 // Runs only when VARISTELL_CONTACT_SHEET names a folder.
 #include "area/geometry/componentGeometry.h"
-#include "platform/qt/pictureTables.h"
-#include "properties/testBenchGeometry.h"
+#include "area/geometry/testBenchGeometry.h"
 #include "area/render/pictureCatalog.h"
+#include "platform/qt/pictureTables.h"
 #include "resources/pictureSources.h"
 #include "resources/qt/pictureLoader.h"
 

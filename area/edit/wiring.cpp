@@ -1,4 +1,4 @@
-#include "properties/wiring.h"
+#include "area/edit/wiring.h"
 
 #include "model/globals.h"
 #include "netlist/netlist.h"

@@ -1,4 +1,4 @@
-#include "area/edit/qt/experimentEditor.h"
+#include "app/experimentEditor.h"
 
 #include "app/shellCommands.h"
 #include "app/windowHooks.h"

@@ -1,4 +1,4 @@
-#include "properties/testBenchGeometry.h"
+#include "area/geometry/testBenchGeometry.h"
 
 #include "model/globals.h"
 #include "text/gbk.h"
