@@ -1,6 +1,6 @@
 #include "app/aboutDialog.h"
 
-#include "app/mainWindow.h"
+#include "app/experimentWidgets.h"
 #include "app/menuCommands.h"
 #include "app/shellCommands.h"
 #include "app/windowFrames.h"
@@ -38,5 +38,6 @@ void showAboutDialog(QWidget* parent) {
 
 void onMenuAbout() {
     commitExperimentAnnotation();
-    showAboutDialog(mainWindow());
+    const ExperimentWidgets* w = experimentWidgets();
+    showAboutDialog(w ? w->window : nullptr);
 }

@@ -1,5 +1,5 @@
 // The display-setting menu items: set the setting, check its item, store it at once, redraw.
-#include "app/mainWindow.h"
+#include "app/experimentWidgets.h"
 #include "app/menuCommands.h"
 #include "app/menus.h"
 #include "app/settingsPanel.h"
@@ -27,20 +27,22 @@ void store(DisplaySetting setting, int value) {
 
 } // namespace
 
-void MainWindow::showDisplaySettingChecks() {
-    MenuActions& a = *menu_;
+void showDisplaySettingChecks() {
+    const ExperimentWidgets* w = experimentWidgets();
+    if (!w) return;
+    MenuActions& a = *w->menu;
     (g_manualZeroing == 1 ? a.manualZeroing : a.zeroed)->setChecked(true);
     for (int i = 0; i < 4; ++i)
         a.thickness[static_cast<std::size_t>(i)]->setChecked(g_wireThickness == i + 1);
     (g_showRheostatLabels == 1 ? a.showRheostatLabels : a.hideRheostatLabels)->setChecked(true);
     (g_showShortFire == 1 ? a.showFire : a.hideFire)->setChecked(true);
-    settings_->showArrowSettings();
+    w->settings->showArrowSettings();
 }
 
 void onMenuManualZeroing(int on) {
     commitExperimentAnnotation();
     store(DisplaySetting::ManualZeroing, on ? 1 : 0);
-    if (MainWindow* w = mainWindow()) w->showDisplaySettingChecks();
+    showDisplaySettingChecks();
     applyManualZeroingToDialWindows(); // the dial windows show or hide the zero screw
     renderArea(0);
 }
@@ -48,21 +50,21 @@ void onMenuManualZeroing(int on) {
 void onMenuWireThickness(int pixels) {
     commitExperimentAnnotation();
     store(DisplaySetting::WireThickness, pixels);
-    if (MainWindow* w = mainWindow()) w->showDisplaySettingChecks();
+    showDisplaySettingChecks();
     renderArea(0);
 }
 
 void onMenuRheostatLabels(int shown) {
     commitExperimentAnnotation();
     store(DisplaySetting::RheostatLabels, shown ? 1 : 0);
-    if (MainWindow* w = mainWindow()) w->showDisplaySettingChecks();
+    showDisplaySettingChecks();
     renderArea(0);
 }
 
 void onMenuShortFire(int shown) {
     commitExperimentAnnotation();
     store(DisplaySetting::ShortFire, shown ? 1 : 0);
-    if (MainWindow* w = mainWindow()) w->showDisplaySettingChecks();
+    showDisplaySettingChecks();
     renderArea(0);
 }
 

@@ -1,6 +1,6 @@
 // The experiment's commands: clearing, new, open, save, the drawing board and the diagram, exit.
 #include "app/annotationEditor.h"
-#include "app/mainWindow.h"
+#include "app/experimentWidgets.h"
 #include "app/menuCommands.h"
 #include "app/settingsPanel.h"
 #include "app/shellCommands.h"
@@ -27,16 +27,16 @@ void closeInstrumentWindows() {
     resetInstrumentWindowGlobals();
 }
 
-void emptySettingsPanel(MainWindow* w) {
-    QGroupBox* group = w->settingsPanel()->componentGroup();
+void emptySettingsPanel(const ExperimentWidgets& w) {
+    QGroupBox* group = w.settings->componentGroup();
     for (QLineEdit* edit : group->findChildren<QLineEdit*>()) {
         edit->clear();
         edit->setEnabled(true);
     }
     if (auto* r = group->findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"))) r->setStyleSheet({});
     if (auto* icon = group->findChild<QLabel*>(QStringLiteral("实物问对框"))) icon->clear();
-    if (auto* d = w->findChild<QLabel*>(QStringLiteral("元件说明标签"))) d->clear();
-    w->settingsPanel()->resetCaptions();
+    if (auto* d = w.window->findChild<QLabel*>(QStringLiteral("元件说明标签"))) d->clear();
+    w.settings->resetCaptions();
 }
 
 void newExperiment() {
@@ -47,14 +47,14 @@ void newExperiment() {
 } // namespace
 
 void clearExperiment() {
-    MainWindow* w = mainWindow();
-    if (w) w->annotationEditor()->discard();
+    const ExperimentWidgets* w = experimentWidgets();
+    if (w) w->annotations->discard();
     closeInstrumentWindows();
     services().sound->stopBell();
     resetExperimentModel();
     resetGestureState();
     clearSettingsPanel();
-    if (w) emptySettingsPanel(w);
+    if (w) emptySettingsPanel(*w);
     renderArea(0);
 }
 
@@ -83,7 +83,8 @@ void onMenuSavePicture() {
 
 void onMenuSimplifiedDiagram() {
     commitExperimentAnnotation();
-    showSimplifiedDiagram(1, mainWindow());
+    const ExperimentWidgets* w = experimentWidgets();
+    showSimplifiedDiagram(1, w ? w->window : nullptr);
 }
 
 void onMenuDrawingBoard() {
@@ -99,7 +100,7 @@ void onMenuHelp() {
 
 void onMenuExit() {
     commitExperimentAnnotation();
-    if (MainWindow* w = mainWindow()) w->close();
+    if (const ExperimentWidgets* w = experimentWidgets()) w->window->close();
 }
 
 // The document commands' hooks for the experiment: what the window does around opening and saving.

@@ -31,7 +31,6 @@
 #include <algorithm>
 
 namespace {
-MainWindow* g_mainWindow = nullptr;
 constexpr int kDesignedWidth = 850;
 constexpr int kDesignedClientWidth = 842;
 constexpr int kDesignedClientHeight = 621;
@@ -39,18 +38,15 @@ constexpr int kDesignedClientHeight = 621;
 constexpr int kTableScrollMargin = 20;
 } // namespace
 
-MainWindow* mainWindow() {
-    return g_mainWindow;
-}
-
 MainWindow::MainWindow() : menu_(new MenuActions) {
-    g_mainWindow = this;
     setObjectName(QStringLiteral("实物主窗口"));
     // Never smaller than the designed 850 x 650 window.
     setMinimumSize(designedClientWidth(kDesignedWidth), designedClientHeight(650));
     menuBar_ = buildMenuBar(this, *menu_);
     toolbar_ = buildExperimentToolbar(this);
     buildCentre();
+    widgets_ = {this, canvas_, hint_, settings_, box_, tools_, annotations_, menu_};
+    setExperimentWidgets(&widgets_);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("电机时钟"));
@@ -78,7 +74,7 @@ MainWindow::MainWindow() : menu_(new MenuActions) {
 MainWindow::~MainWindow() {
     setTableTarget({});
     setHintSink({});
-    if (g_mainWindow == this) g_mainWindow = nullptr;
+    if (experimentWidgets() == &widgets_) setExperimentWidgets(nullptr);
     delete menu_;
 }
 

@@ -3,6 +3,8 @@
 // the tool box, the component box, the canvas "显示画板" with its back buffer "后台画板", the
 // settings tab control, the hint box "实物提示超级编辑框", the hidden focus sink "焦点编辑框" and
 // the animation timer "电机时钟".
+#include "app/experimentWidgets.h"
+
 #include <QMainWindow>
 
 #include <string>
@@ -39,10 +41,6 @@ class MainWindow : public QMainWindow {
     QTimer* motorTimer() const { return timer_; }
     MenuActions& menuActions() const { return *menu_; }
 
-    // Checks the tool and component buttons, the menu marks and the colour strip after a change.
-    void showToolChecks();
-    void showDisplaySettingChecks();
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,7 +65,5 @@ class MainWindow : public QMainWindow {
     AnnotationEditor* annotations_ = nullptr;
     QTimer* timer_ = nullptr;
     MenuActions* menu_ = nullptr;
+    ExperimentWidgets widgets_;
 };
-
-// The main window while it exists, else null.
-MainWindow* mainWindow();

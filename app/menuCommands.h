@@ -18,6 +18,8 @@ void onMenuAbout();
 void onMenuExit();
 
 // Display settings: set, check, store at once, redraw.
+// Checks the display-setting menu items and shows the arrow settings as the globals hold them.
+void showDisplaySettingChecks();
 void onMenuManualZeroing(int on);
 void onMenuWireThickness(int pixels);
 void onMenuRheostatLabels(int shown);

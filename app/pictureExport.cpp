@@ -1,5 +1,5 @@
 // Saving a canvas as a BMP picture, then offering to open it.
-#include "app/mainWindow.h"
+#include "app/experimentWidgets.h"
 #include "app/shellCommands.h"
 #include "app/tableCanvas.h"
 #include "platform/qt/qtString.h"
@@ -26,8 +26,8 @@ constexpr std::array<CanvasPictureTexts, 3> kTexts = {{
 
 QImage findCanvasPicture(int canvasNumber) {
     if (canvasNumber == 1) {
-        MainWindow* w = mainWindow();
-        return w ? w->canvas()->pictureOfTable() : QImage();
+        const ExperimentWidgets* w = experimentWidgets();
+        return w ? w->canvas->pictureOfTable() : QImage();
     }
     const QString name = QString::fromUtf8(kTexts[static_cast<std::size_t>(canvasNumber - 1)].canvasName);
     for (QWidget* top : QApplication::topLevelWidgets())

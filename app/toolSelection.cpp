@@ -1,8 +1,8 @@
 // Choosing tools and colours, and the annotation box's commit, for the main window.
 #include "app/annotationEditor.h"
 #include "app/componentBox.h"
+#include "app/experimentWidgets.h"
 #include "app/hintBox.h"
-#include "app/mainWindow.h"
 #include "app/menuCommands.h"
 #include "app/settingsPanel.h"
 #include "app/shellCommands.h"
@@ -15,20 +15,21 @@
 #include "model/globals.h"
 
 void commitExperimentAnnotation() {
-    if (MainWindow* w = mainWindow()) w->annotationEditor()->commit();
+    if (const ExperimentWidgets* w = experimentWidgets()) w->annotations->commit();
 }
 
 void openExperimentAnnotation(int x, int y) {
-    if (MainWindow* w = mainWindow()) w->annotationEditor()->open(x, y);
-}
-
-void MainWindow::showToolChecks() {
-    tools_->showTool(g_currentTool);
-    box_->showTool(g_currentTool);
-    tools_->showColour(g_currentColour);
+    if (const ExperimentWidgets* w = experimentWidgets()) w->annotations->open(x, y);
 }
 
 namespace {
+
+// Checks the tool and component buttons and the colour strip after a change.
+void showToolChecks(const ExperimentWidgets& w) {
+    w.tools->showTool(g_currentTool);
+    w.box->showTool(g_currentTool);
+    w.tools->showColour(g_currentColour);
+}
 
 // The circuit hint while some wire exists, else the select tool's own hint.
 std::string circuitHint() {
@@ -36,16 +37,16 @@ std::string circuitHint() {
     return toolLook("").hint;
 }
 
-void showTool(MainWindow* w) {
+void showTool(const ExperimentWidgets& w) {
     ToolLook look = toolLook(g_currentTool);
-    w->settingsPanel()->setCurrentIndex(look.page);
-    w->canvas()->setCursor(toolCursor(look.cursor));
+    w.settings->setCurrentIndex(look.page);
+    w.canvas->setCursor(toolCursor(look.cursor));
     if (g_currentTool.empty())
-        w->hintBox()->showText(circuitHint());
+        w.hint->showText(circuitHint());
     else if (!look.hint.empty())
-        w->hintBox()->showText(look.hint);
-    if (g_currentTool == "箭头") w->settingsPanel()->arrowPreview()->update();
-    w->showToolChecks();
+        w.hint->showText(look.hint);
+    if (g_currentTool == "箭头") w.settings->arrowPreview()->update();
+    showToolChecks(w);
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void showTool(MainWindow* w) {
 void setExperimentTool(const std::string& tool) {
     if (tool != "注释") commitExperimentAnnotation();
     g_currentTool = tool;
-    if (MainWindow* w = mainWindow()) showTool(w);
+    if (const ExperimentWidgets* w = experimentWidgets()) showTool(*w);
 }
 
 void switchToSelectTool() {
@@ -66,23 +67,23 @@ void selectPowerTool() {
 
 void pickExperimentColour(int colour) {
     g_currentColour = colour;
-    MainWindow* w = mainWindow();
-    if (w) w->annotationEditor()->setColour(colour);
+    const ExperimentWidgets* w = experimentWidgets();
+    if (w) w->annotations->setColour(colour);
     if (g_currentTool != "导线" && g_currentTool != "注释" && g_currentTool != "箭头") {
         commitExperimentAnnotation();
         g_currentTool = "染色";
-        if (w) w->canvas()->setCursor(toolCursor(ToolCursor::Brush));
+        if (w) w->canvas->setCursor(toolCursor(ToolCursor::Brush));
     }
     if (!w) return;
-    w->showToolChecks();
-    w->settingsPanel()->arrowPreview()->update();
+    showToolChecks(*w);
+    w->settings->arrowPreview()->update();
 }
 
 void onHintBoxDoubleClick() {
     g_hideCircuitHints = g_hideCircuitHints == 1 ? 0 : 1;
     storeHiddenHintsSetting();
-    MainWindow* w = mainWindow();
+    const ExperimentWidgets* w = experimentWidgets();
     if (!w) return;
     if (!g_wires.empty() && !g_lastHint.empty())
-        w->hintBox()->showText(applyHiddenHints(g_lastHint, g_hideCircuitHints));
+        w->hint->showText(applyHiddenHints(g_lastHint, g_hideCircuitHints));
 }
