@@ -1,0 +1,47 @@
+// Turning the selected part, and emptying the drawing or the whole board.
+#include "board/edit/boardCommands.h"
+#include "board/edit/boardEditing.h"
+#include "board/model/boardState.h"
+#include "board/model/connectivity.h"
+#include "board/model/junctions.h"
+#include "model/globals.h"
+
+BoardEffects boardTurnSelected(SymbolTurn turn) {
+    BoardEffects fx;
+    switchToSelectTool(fx);
+    if (!g_boardComponents.valid(g_boardSelected)) return fx;
+    ComponentRecord& c = g_boardComponents.at(g_boardSelected);
+    const int code = turnSymbol(c.pictureNumber, turn);
+    if (code == 0) return fx; // a code no table knows stays as it is
+    disconnectComponent(g_boardSelected);
+    c.pictureNumber = code;
+    c.state1 = switchStateForSymbol(code);
+    autoConnectComponent(g_boardSelected);
+    fx.redraw = true;
+    return fx;
+}
+
+BoardEffects clearBoardDrawing() {
+    BoardEffects fx;
+    fx.redraw = true;
+    if (g_boardDrawingWire) removeWireFromJunctions(g_boardWireInProgress.id);
+    g_boardDrawingWire = 0;
+    g_boardWireInProgress = WireRecord{};
+    // Wire by wire, so the junctions of terminals that touch each other stay.
+    for (const WireRecord& w : g_boardWires)
+        removeWireFromJunctions(w.id);
+    g_boardWires.clear();
+    g_boardAnnotations.clear();
+    g_boardArrows.clear();
+    return fx;
+}
+
+BoardEffects clearBoardModel() {
+    resetBoardModel();
+    resetBoardGestures();
+    BoardEffects fx;
+    fx.redraw = true;
+    fx.page = kBoardComponentPage;
+    fx.clearPanel = true;
+    return fx;
+}
