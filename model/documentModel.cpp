@@ -1,6 +1,7 @@
 #include "model/documentModel.h"
 
 #include "model/globals.h"
+#include "model/junctionRules.h"
 
 #include <algorithm>
 
@@ -29,6 +30,8 @@ Document documentFromModel(DocumentKind kind) {
         d.components = g_boardComponents;
         d.wires = g_boardWires;
         d.junctions = g_boardJunctions;
+        // Only finished wires are stored: the one being drawn must not be named by a junction.
+        dropRefsToMissingWires(d.junctions, d.wires);
         d.annotations = g_boardAnnotations;
         d.arrows = g_boardArrows;
     }
@@ -59,9 +62,9 @@ void installDocument(Document d) {
         g_lastHint.clear();
     } else {
         restoreCounters(g_boardKindCounters, d.components);
-        g_boardMaxWireId = 0;
-        for (const WireRecord& w : d.wires)
-            g_boardMaxWireId = std::max(g_boardMaxWireId, w.id);
+        // No new wire may take an id the drawing already uses; ids naming no wire are dropped.
+        g_boardMaxWireId = highestWireId(d.wires, d.junctions);
+        dropRefsToMissingWires(d.junctions, d.wires);
         g_boardComponents = std::move(d.components);
         g_boardWires = std::move(d.wires);
         g_boardWireInProgress = WireRecord{};

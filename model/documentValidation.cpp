@@ -149,15 +149,14 @@ std::string checkWires(const Document& d, const std::map<std::string, std::strin
     return {};
 }
 
-std::string checkJunctions(const Document& d, const std::map<std::string, std::string, std::less<>>& kindOfId,
-                           const std::set<int>& wireIds) {
+// Wire ids naming no wire are not refused: a drawing saved while a wire was being drawn has one,
+// and reading drops them (installDocument).
+std::string checkJunctions(const Document& d,
+                           const std::map<std::string, std::string, std::less<>>& kindOfId) {
     for (int i = 1; i <= d.junctions.count(); ++i) {
         const JunctionRecord& j = d.junctions.at(i);
         const std::string where = "连接点" + std::to_string(i) + "：";
         if (j.dot != 0 && j.dot != 1) return where + "圆点标志无效。";
-        for (const auto* list : {&j.wiresStarting, &j.wiresEnding})
-            for (int id : *list)
-                if (!wireIds.contains(id)) return where + "导线" + std::to_string(id) + "不存在。";
         for (const std::string& t : j.terminals)
             if (std::string problem = checkTerminal(t, kindOfId); !problem.empty()) return where + problem;
     }
@@ -172,7 +171,7 @@ std::string validateDocument(const Document& d) {
     if (std::string p = checkComponents(d, kindOfId); !p.empty()) return p;
     if (std::string p = checkWires(d, kindOfId, wireIds); !p.empty()) return p;
     if (d.kind == DocumentKind::Drawing)
-        if (std::string p = checkJunctions(d, kindOfId, wireIds); !p.empty()) return p;
+        if (std::string p = checkJunctions(d, kindOfId); !p.empty()) return p;
     for (int i = 1; i <= d.arrows.count(); ++i)
         if (d.arrows.at(i).type != 0 && d.arrows.at(i).type != 1)
             return "箭头" + std::to_string(i) + "的类型值无效。";

@@ -8,3 +8,9 @@
 int junctionEntryCount(const JunctionRecord& j);
 // Recomputes every dot and deletes every junction left with fewer than two entries.
 void settleJunctions(OneBased<JunctionRecord>& junctions);
+
+// Drops the wire ids that name none of the wires, then settles the junctions as above. (A drawing
+// saved while a wire was being drawn names that wire in the junction where it started.)
+void dropRefsToMissingWires(OneBased<JunctionRecord>& junctions, const OneBased<WireRecord>& wires);
+// The largest wire id among the wires and the junctions' lists: new ids start above it.
+int highestWireId(const OneBased<WireRecord>& wires, const OneBased<JunctionRecord>& junctions);

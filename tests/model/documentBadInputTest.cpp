@@ -225,8 +225,6 @@ TEST_F(DocumentBadInput, DocumentsThatBreakTheModelsRulesAreRefused) {
         {"hidden flag 2", E, experiment([](Document& d) { d.components.at(4).hiddenValues = 2; }), "标志"},
         {"a drawing opened as an experiment", E, [] { return sealed(fullDrawingDocument()); }, "手绘文件"},
         {"an experiment opened as a drawing", D, [] { return sealed(fullExperimentDocument()); }, "实验文件"},
-        {"a junction naming a missing wire", D,
-         drawing([](Document& d) { d.junctions.at(1).wiresStarting = {5}; }), "导线5不存在"},
         {"a junction naming a missing part", D,
          drawing([](Document& d) { d.junctions.at(2).terminals.push_back("电阻9∧"); }), "不存在"},
         {"a board symbol of another kind", D,
