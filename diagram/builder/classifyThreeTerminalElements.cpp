@@ -18,6 +18,8 @@ Wiring scanWiring(const NodeList& nodes, const std::string& id) {
                       b = terminalOf(id, kMarkFilled);
     Wiring w;
     for (const auto& node : nodes) {
+        // A terminal alone in its node is joined to nothing: as free as one in no node.
+        if (node.size() < 2) continue;
         const bool hasO = !w.open && textListContains(node, o);
         const bool hasM = !w.common && textListContains(node, m);
         const bool hasB = !w.filled && textListContains(node, b);
@@ -87,6 +89,8 @@ void classifyThreeTerminalElements(NodeList& nodes, std::vector<ThreeTerminalCla
         info.push_back(c);
         rewriteClass(nodes, c);
     }
+    // A free terminal that stood alone leaves its node empty.
+    std::erase_if(nodes, [](const Node& n) { return n.empty(); });
 }
 
 std::string swapOuterTerminalMark(std::string_view text) {

@@ -5,7 +5,8 @@
 #include "netlist/netlist.h"
 
 // Appends one class record per three-terminal element of the node list, in order of first
-// appearance, and rewrites every element of class 1 to 6 into X∧ / X∨ (or X∧ alone).
+// appearance, and rewrites every element of class 1 to 6 into X∧ / X∨ (or X∧ alone). A terminal
+// alone in its node counts as unconnected; a node its rewriting empties is dropped.
 void classifyThreeTerminalElements(NodeList& nodes, std::vector<ThreeTerminalClass>& info);
 // X○ <-> X● at the end of the text; any other text unchanged.
 std::string swapOuterTerminalMark(std::string_view text);

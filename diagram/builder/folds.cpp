@@ -195,12 +195,17 @@ int pruneDanglingElements(NodeList& nodes, int mode, VirtualElementTable& table,
     int changed = 0;
     TextList ids;
     listElementNames(nodes, ids);
+    // 0: the end stands in no node; 1: alone in its node, as free as in none; 2: joined to something.
+    auto reach = [&](const std::string& terminal) {
+        const int at = nodeHolding(nodes, terminal);
+        return at < 0 ? 0 : nodes[static_cast<std::size_t>(at)].size() == 1 ? 1 : 2;
+    };
     for (const auto& id : ids) {
         if (id == kVirtualPowerId) continue;
-        const bool hasUp = nodeHolding(nodes, up(id)) >= 0;
-        const bool hasDown = nodeHolding(nodes, down(id)) >= 0;
-        if (hasUp == hasDown) continue;
-        floating.push_back({hasUp ? up(id) : down(id), elementWidth(id, table), elementHeight(id, table)});
+        const int upReach = reach(up(id)), downReach = reach(down(id));
+        if (upReach == downReach) continue;
+        floating.push_back(
+            {upReach > downReach ? up(id) : down(id), elementWidth(id, table), elementHeight(id, table)});
         rewriteNodes(nodes, {{up(id), ""}, {down(id), ""}});
         changed = 1;
     }

@@ -30,8 +30,9 @@ struct FloatingPart {
 int reduceSeries(NodeList& nodes, int mode, VirtualElementTable& table, int& counter);
 int reduceParallel(NodeList& nodes, int mode, VirtualElementTable& table, int& counter);
 int reduceBridge(NodeList& nodes, int mode, VirtualElementTable& table, int& counter);
-// Pruning: every element but "拟电源1", in order of first appearance, whose ∧ stands in a node
-// while its ∨ stands in none (or the reverse) is recorded as a FloatingPart and both its ends are
-// deleted; then empty nodes are dropped.
+// Pruning: every element but "拟电源1", in order of first appearance, that hangs by one end (the
+// other stands in no node, or alone in one, while this one stands in a node, or with others in
+// one) is recorded as a FloatingPart by that end, and both its ends are deleted; then empty nodes
+// are dropped.
 int pruneDanglingElements(NodeList& nodes, int mode, VirtualElementTable& table, int& counter,
                           std::vector<FloatingPart>& floating);

@@ -235,6 +235,16 @@ const std::vector<Experiment> kExperiments = {
          b.wire(s + "左∧", r + "左∧");
          b.wire(r + "左∧", m + "∨");
          b.wire(P, r + "左∨");
+     }},
+    {"resistance box across the throws of one of two double-throw switches",
+     [](Bench& b) {
+         auto s1 = b.add("双掷", 1), s2 = b.add("双掷", 3), box = b.add("电阻箱");
+         b.wire(s1 + "左∧", s2 + "左∨");
+         b.wire(N, s1 + "右∨");
+         b.wire(P, s2 + "左∧");
+         b.wire(s2 + "左∧", box + "∨");
+         b.wire(s1 + "左∨", s2 + "右∨");
+         b.wire(s2 + "右∨", box + "∧");
      },
      "┿"},
     {"rheostat and double-throw switch joined slider to pole",
@@ -268,6 +278,32 @@ const std::vector<Experiment> kExperiments = {
          b.wire(post + "∨", bell + "∧");
          b.wire(l + "∨", N);
          b.wire(bell + "∨", N);
+     }},
+    {"lamp from the supply to a binding post that holds nothing else",
+     [](Bench& b) {
+         auto l1 = b.add("电灯"), l2 = b.add("电灯"), post = b.add("接线柱");
+         b.wire(P, l1 + "∧");
+         b.wire(l1 + "∨", N);
+         b.wire(P, l2 + "∧");
+         b.wire(l2 + "∨", post + "∧");
+     }},
+    {"three lamps from the supply to one junction that nothing else touches",
+     [](Bench& b) {
+         auto l1 = b.add("电灯"), l2 = b.add("电灯"), l3 = b.add("电灯"), l4 = b.add("电灯");
+         b.wire(P, l1 + "∧");
+         b.wire(l1 + "∨", N);
+         for (const auto& l : {l2, l3, l4})
+             b.wire(P, l + "∧");
+         b.wire(l2 + "∨", l3 + "∨");
+         b.wire(l3 + "∨", l4 + "∨");
+     }},
+    {"rheostat on the supply by one end, its other end wired to its slider",
+     [](Bench& b) {
+         auto l = b.add("电灯"), r = b.add("变阻器");
+         b.wire(P, l + "∧");
+         b.wire(l + "∨", N);
+         b.wire(r + "右∨", P);
+         b.wire(r + "左∧", r + "左∨");
      }},
 };
 

@@ -160,14 +160,16 @@ TEST_F(DiagramDriver, MoreThanTwoNodesLeftIsBeyondDrawing) {
 }
 
 TEST_F(DiagramDriver, TwoNodesThatDoNotCloseOneLoopAreRefusedNotDrawnBlank) {
-    // A lamp on the supply's ∨ whose other end meets only a binding post: the loop leaves
-    // [拟电源1∨, 电灯1∧] and [电灯1∨], which no layout can draw.
+    // Two lamps across the supply, left unfolded: [拟电源1∧, 电灯1∧, 电灯2∧] and its ∨ twin, which
+    // no layout can draw.
     addPart(g_components, "电源1", "电源");
     addPart(g_components, "电灯1", "电灯");
-    addPart(g_components, "接线柱1", "接线柱");
-    addWire("电源1∨", "电灯1∧");
-    addWire("电灯1∨", "接线柱1∧");
-    EXPECT_EQ(build(), 1);
+    addPart(g_components, "电灯2", "电灯");
+    for (const char* lamp : {"电灯1", "电灯2"}) {
+        addWire("电源1∧", std::string(lamp) + "∧");
+        addWire("电源1∨", std::string(lamp) + "∨");
+    }
+    EXPECT_EQ(build(withoutFolds()), 1);
     EXPECT_EQ(outcome, DiagramOutcome::BeyondDrawingAbility);
     EXPECT_EQ(fake.messages.shown.at(0).text, kBeyond);
     EXPECT_EQ(surface.requests, 0);

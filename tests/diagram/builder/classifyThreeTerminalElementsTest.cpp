@@ -29,6 +29,18 @@ TEST(ClassifyThreeTerminalElements, EachWiringGivesItsClassAndTwoTerminalForm) {
         {"● free", {{"X○", "A∧"}, {"X◎", "B∧"}}, 5, 0, 1, {{"X∨", "A∧"}, {"X∧", "B∧"}}},
         {"○ free", {{"X◎", "A∧"}, {"X●", "B∧"}}, 5, 0, 0, {{"X∧", "A∧"}, {"X∨", "B∧"}}},
         {"only common", {{"X◎", "A∧"}}, 6, 0, 0, {{"X∧", "A∧"}}},
+        {"common alone in its node is free",
+         {{"X○", "A∧"}, {"X◎"}, {"X●", "B∧"}},
+         4,
+         1,
+         0,
+         {{"X∧", "A∧"}, {"X∨", "B∧"}}},
+        {"● alone in its node is free",
+         {{"X●"}, {"X○", "A∧"}, {"X◎", "B∧"}},
+         5,
+         0,
+         1,
+         {{"X∨", "A∧"}, {"X∧", "B∧"}}},
     };
     for (const auto& c : cases) {
         NodeList nodes = c.in;

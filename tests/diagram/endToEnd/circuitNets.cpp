@@ -46,7 +46,7 @@ std::string pointOf(const std::string& terminal) {
 
 struct Circuit {
     std::map<std::string, int> net; // terminal key -> net number
-    std::set<int> wired;            // nets holding a wire end
+    std::set<int> wired;            // nets joining two part terminals or more
     std::set<std::string> reached;  // part ids the supply reaches
 };
 
@@ -57,12 +57,9 @@ Circuit traceCircuit() {
         if (it == parent.end() || it->second == a) return a;
         return it->second = find(it->second);
     };
-    std::set<std::string> wiredKeys;
     for (const auto& w : g_wires) {
         if (w.start.empty() || w.end.empty()) continue;
         const std::string a = pointOf(w.start), b = pointOf(w.end);
-        wiredKeys.insert(a);
-        wiredKeys.insert(b);
         parent.emplace(a, a);
         parent.emplace(b, b);
         parent[find(a)] = find(b);
@@ -76,13 +73,17 @@ Circuit traceCircuit() {
         }
     Circuit c;
     std::map<std::string, int> numbers;
+    std::map<int, int> terminalsOn;
     for (const auto& p : g_components)
         for (const auto& t : terminalsOf(p)) {
             const std::string root = find(t.key);
             const int n = numbers.emplace(root, static_cast<int>(numbers.size())).first->second;
             c.net[t.key] = n;
-            if (wiredKeys.count(t.key)) c.wired.insert(n);
+            if (!post(p)) ++terminalsOn[n];
         }
+    // A terminal wired to nothing but posts, or to itself, is joined to nothing.
+    for (const auto& [n, count] : terminalsOn)
+        if (count >= 2) c.wired.insert(n);
     // Sweep from the supply through the parts.
     std::set<int> nets;
     bool grew = true;

@@ -44,7 +44,18 @@ TEST_F(RandomCircuits, EveryDrawnDiagramIsItsCircuit) {
             g_powerPolarity = polarity;
             RecordingCanvas canvas(4000, 4000);
             FixedCanvasSurface surface(canvas);
-            if (buildSimplifiedDiagram(1, surface) != 0) continue;
+            if (buildSimplifiedDiagram(1, surface) != 0) {
+                // What hangs by one end is listed under the diagram, never a reason to refuse it.
+                const DiagramPlan plan = planSimplifiedDiagram(1);
+                const bool hanging = std::any_of(plan.result.begin(), plan.result.end(), [](const Node& n) {
+                    return n.size() == 1 && elementOfTerminal(n[0]) != kVirtualPowerId;
+                });
+                if (hanging) {
+                    ++faults["refused"];
+                    if (++shown <= 8) ADD_FAILURE() << "refused: " << wiring << "\n " << describePlan(plan);
+                }
+                continue;
+            }
             ++drawnCount;
             const DrawingReading r = readDrawing(canvas);
             bool once = true;
