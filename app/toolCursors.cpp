@@ -1,7 +1,7 @@
 #include "app/toolCursors.h"
 
-#include "platform/qt/pictureTables.h"
 #include "area/render/pictureCatalog.h"
+#include "platform/qt/pictureTables.h"
 
 #include <QPixmap>
 

@@ -21,7 +21,7 @@ struct PictureRef {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual int width() const = 0;

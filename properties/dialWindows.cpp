@@ -164,6 +164,31 @@ void adjustDialZero(int slot) {
     propertiesHost().drawEnlargedDial(slot);
 }
 
+void onMeterDialWindow1Created() {
+    onMeterDialWindowCreated(1);
+}
+void onMeterDialWindow2Created() {
+    onMeterDialWindowCreated(2);
+}
+void onMeterDialWindow1Destroying() {
+    onMeterDialWindowDestroying(1);
+}
+void onMeterDialWindow2Destroying() {
+    onMeterDialWindowDestroying(2);
+}
+void onDial1CanvasLeftDown() {
+    adjustDialZero(1);
+}
+void onDial2CanvasLeftDown() {
+    adjustDialZero(2);
+}
+void onDial1CanvasMouseMove(int x, int y) {
+    updateDialHover(1, x, y);
+}
+void onDial2CanvasMouseMove(int x, int y) {
+    updateDialHover(2, x, y);
+}
+
 void closeAllInstrumentWindows() {
     closeDialWindow(1);
     closeDialWindow(2);

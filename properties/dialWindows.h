@@ -37,6 +37,16 @@ void onMeterDialWindowDestroying(int slot);
 void updateDialHover(int slot, int x, int y);
 void adjustDialZero(int slot);
 
+// The handlers of each window: created, destroying, a left press and a move on its front canvas.
+void onMeterDialWindow1Created();
+void onMeterDialWindow2Created();
+void onMeterDialWindow1Destroying();
+void onMeterDialWindow2Destroying();
+void onDial1CanvasLeftDown();
+void onDial2CanvasLeftDown();
+void onDial1CanvasMouseMove(int x, int y);
+void onDial2CanvasMouseMove(int x, int y);
+
 // Closes the resistance-box, both dial and the multimeter windows, as clearing or opening an
 // experiment does (their destroying handlers clear their flags and ids).
 void closeAllInstrumentWindows();

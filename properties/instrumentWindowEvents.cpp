@@ -10,10 +10,10 @@ void runInstrumentWindowCreated(InstrumentWindow window) {
         onResistanceBoxWindowCreated();
         break;
     case InstrumentWindow::Dial1:
-        onMeterDialWindowCreated(1);
+        onMeterDialWindow1Created();
         break;
     case InstrumentWindow::Dial2:
-        onMeterDialWindowCreated(2);
+        onMeterDialWindow2Created();
         break;
     case InstrumentWindow::Multimeter:
         onMultimeterWindowCreated();
@@ -27,10 +27,10 @@ void runInstrumentWindowDestroying(InstrumentWindow window) {
         onResistanceBoxWindowDestroying();
         break;
     case InstrumentWindow::Dial1:
-        onMeterDialWindowDestroying(1);
+        onMeterDialWindow1Destroying();
         break;
     case InstrumentWindow::Dial2:
-        onMeterDialWindowDestroying(2);
+        onMeterDialWindow2Destroying();
         break;
     case InstrumentWindow::Multimeter:
         onMultimeterWindowDestroying();

@@ -335,9 +335,13 @@ std::vector<QImage> makeDiagramSymbols() {
     return {s.begin() + 1, s.end()};
 }
 
+std::vector<QImage> g_diagramSymbolPictures;
+
 void registerDiagramSymbols() {
-    registerPictureTable(kDiagramPictureTable, makeDiagramSymbols());
+    g_diagramSymbolPictures = makeDiagramSymbols();
+    registerPictureTable(kDiagramPictureTable, g_diagramSymbolPictures);
 }
 void releaseDiagramSymbols() {
     releasePictureTable(kDiagramPictureTable);
+    g_diagramSymbolPictures.clear();
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 std::vector<QImage> makeDiagramSymbols();
-// Registers them as the picture table "diagram" (numbered 1 to 59) and drops it again.
+// The 59 pictures while the diagram window is open, empty otherwise.
+extern std::vector<QImage> g_diagramSymbolPictures;
+// Loads them into g_diagramSymbolPictures and registers them as the picture table "diagram"
+// (numbered 1 to 59); releases both again.
 void registerDiagramSymbols();
 void releaseDiagramSymbols();
 

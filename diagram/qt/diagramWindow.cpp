@@ -2,11 +2,11 @@
 
 #include "diagram/builder/buildSimplifiedDiagram.h"
 #include "diagram/common/diagramState.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "diagram/qt/diagramCanvasWidget.h"
 #include "diagram/qt/diagramPictureExport.h"
 #include "diagram/qt/diagramSymbols.h"
 #include "diagram/render/diagramWindowLayout.h"
-#include "diagram/common/threeTerminalClass.h"
 #include "platform/qt/qtCanvas.h"
 
 #include <QComboBox>
@@ -44,20 +44,15 @@ class DiagramWindow : public QWidget, public DiagramSurface {
         move(50, 50);
         resize(kDiagramWindowDesignWidth, kDiagramWindowDesignHeight);
         applyLayout(kDiagramWindowDesignWidth, kDiagramWindowDesignHeight);
-        connect(combo_, &QComboBox::activated, this, [this](int index) { onPolaritySelected(index); });
-        connect(refresh_, &QPushButton::clicked, this, [this] { rebuild(); });
-        connect(save_, &QPushButton::clicked, this, [this] { saveDiagramPicture(canvas_->image()); });
+        connect(combo_, &QComboBox::activated, this,
+                [this](int index) { onDiagramPolarityComboItemSelected(index); });
+        connect(refresh_, &QPushButton::clicked, this, [this] { onDiagramRefreshButtonClick(); });
+        connect(save_, &QPushButton::clicked, this, [this] { onDiagramSaveButtonClick(); });
     }
 
-    ~DiagramWindow() override {
-        // The window is going: nothing of its diagram outlives it.
-        g_diagramShown = 0;
-        g_diagramImage = QImage();
-        g_threeTerminalInfo.clear();
-        releaseDiagramSymbols();
-    }
+    ~DiagramWindow() override { onDiagramWindowDestroying(); }
 
-    void onCreated() {
+    void onDiagramWindowCreated() {
         g_powerPolarity = 0;
         registerDiagramSymbols();
         g_diagramCellWidth = 96;
@@ -100,12 +95,26 @@ class DiagramWindow : public QWidget, public DiagramSurface {
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        applyLayout(width(), height());
+        onDiagramWindowResized();
     }
 
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
-        if (event->type() != QEvent::WindowStateChange) return;
+        if (event->type() == QEvent::WindowStateChange) onDiagramWindowPositionChanged();
+    }
+
+  private:
+    void onDiagramPolarityComboItemSelected(int index) {
+        if (index == 0 || index == 1) g_powerPolarity = index;
+        rebuild();
+    }
+
+    void onDiagramRefreshButtonClick() { rebuild(); }
+
+    void onDiagramSaveButtonClick() { saveDiagramPicture(canvas_->image()); }
+
+    // The canvas loses its contents while minimised; the stored picture brings the diagram back.
+    void onDiagramWindowPositionChanged() {
         if (g_diagramMinimised == 1 && windowState() == Qt::WindowNoState) {
             canvas_->setImage(g_diagramImage);
             g_diagramMinimised = 0;
@@ -114,10 +123,14 @@ class DiagramWindow : public QWidget, public DiagramSurface {
         }
     }
 
-  private:
-    void onPolaritySelected(int index) {
-        if (index == 0 || index == 1) g_powerPolarity = index;
-        rebuild();
+    void onDiagramWindowResized() { applyLayout(width(), height()); }
+
+    // The window is going: nothing of its diagram outlives it.
+    void onDiagramWindowDestroying() {
+        g_diagramShown = 0;
+        g_diagramImage = QImage();
+        g_threeTerminalInfo.clear();
+        releaseDiagramSymbols();
     }
 
     void applyLayout(int ww, int wh) {
@@ -154,7 +167,7 @@ void showSimplifiedDiagram(int source, QWidget* parent) {
         auto* window = new DiagramWindow(parent);
         s_window = window;
         window->show();
-        window->onCreated();
+        window->onDiagramWindowCreated();
         return;
     }
     if (s_window->windowState() & Qt::WindowMinimized) s_window->setWindowState(Qt::WindowNoState);

@@ -1,12 +1,12 @@
 #include "properties/qt/instrumentWindows.h"
 #include "properties/instrumentWindowEvents.h"
 
+#include "area/render/pictureCatalog.h"
 #include "platform/qt/pictureTables.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
 #include "properties/dialWindows.h"
 #include "properties/multimeterWindow.h"
-#include "area/render/pictureCatalog.h"
 #include "resources/qt/pictureLoader.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,18 @@
 
 namespace {
 constexpr int kKnobSize = 100;
+
+// Draws on the hidden back canvas, then shows the result on the front canvas in one copy.
+void drawThroughBuffer(ImageCanvasWidget& back, ImageCanvasWidget& front,
+                       const std::function<void(Canvas&)>& paint) {
+    {
+        QtCanvas canvas(back.image());
+        paint(canvas);
+    }
+    QPainter(&front.image()).drawImage(0, 0, back.image());
+    front.update();
 }
+} // namespace
 
 // A tool window stays above the main window it belongs to: a click on the table (closing a
 // switch while watching the dial) must not bury the instrument behind the maximised table.
@@ -94,30 +105,33 @@ void ResistanceBoxWindow::setStatus(const std::string& text) {
 
 MeterDialWindow::MeterDialWindow(int slot, QWidget* parent)
     : InstrumentWindowWidget(slot == 1 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2, parent),
-      slot_(slot), back_(441, 451, QImage::Format_RGB32) {
+      slot_(slot) {
     setObjectName(slot == 1 ? QStringLiteral("MeterDialWindow1") : QStringLiteral("MeterDialWindow2"));
     resize(kDialWindowWidth - 8, 350);
     const QString number = QString::number(slot);
     front_ = new ImageCanvasWidget(QStringLiteral("前面画板") + number, 441, slot == 1 ? 350 : 232, this);
     front_->move(4, 4);
+    // The hidden drawing buffer: every drawing is made here, then copied to the front at once.
+    back_ = new ImageCanvasWidget(QStringLiteral("后面画板") + number, 441, 451, this);
+    back_->move(4, 4);
+    back_->hide();
     // The window is a little taller than its face: the margin takes the colour of the meter's
     // case, so the face does not stand on a pale strip.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0x27, 0x28, 0x2D));
     setPalette(palette);
     setAutoFillBackground(true);
-    back_.fill(Qt::white);
-    front_->onLeftDown = [slot](int, int) { adjustDialZero(slot); };
-    front_->onMove = [slot](int x, int y) { updateDialHover(slot, x, y); };
+    if (slot == 1) {
+        front_->onLeftDown = [](int, int) { onDial1CanvasLeftDown(); };
+        front_->onMove = [](int x, int y) { onDial1CanvasMouseMove(x, y); };
+    } else {
+        front_->onLeftDown = [](int, int) { onDial2CanvasLeftDown(); };
+        front_->onMove = [](int x, int y) { onDial2CanvasMouseMove(x, y); };
+    }
 }
 
 void MeterDialWindow::drawBuffered(const std::function<void(Canvas&)>& paint) {
-    {
-        QtCanvas canvas(back_);
-        paint(canvas);
-    }
-    QPainter(&front_->image()).drawImage(0, 0, back_);
-    front_->update();
+    drawThroughBuffer(*back_, *front_, paint);
 }
 
 void MeterDialWindow::setCanvasHeight(int height) {
@@ -127,13 +141,15 @@ void MeterDialWindow::setCanvasHeight(int height) {
 // ---- Multimeter ----
 
 MultimeterWindow::MultimeterWindow(QWidget* parent)
-    : InstrumentWindowWidget(InstrumentWindow::Multimeter, parent), back_(420, 612, QImage::Format_RGB32) {
+    : InstrumentWindowWidget(InstrumentWindow::Multimeter, parent) {
     setObjectName(QStringLiteral("MultimeterWindow"));
     resize(kMultimeterWindowWidth - 6, kMultimeterWindowHeight - 35);
     loadMultimeterWindowPictures(1.0);
     face_ = new ImageCanvasWidget(QStringLiteral("多用表面画板"), 420, 612, this);
     face_->move(0, 0);
-    back_.fill(Qt::white);
+    back_ = new ImageCanvasWidget(QStringLiteral("多用表底画板"), 420, 612, this);
+    back_->move(0, 0);
+    back_->hide();
     status_ = new QStatusBar(this);
     status_->setObjectName(QStringLiteral("状态条1"));
     status_->setSizeGripEnabled(false);
@@ -151,10 +167,5 @@ MultimeterWindow::~MultimeterWindow() {
 }
 
 void MultimeterWindow::drawBuffered(const std::function<void(Canvas&)>& paint) {
-    {
-        QtCanvas canvas(back_);
-        paint(canvas);
-    }
-    QPainter(&face_->image()).drawImage(0, 0, back_);
-    face_->update();
+    drawThroughBuffer(*back_, *face_, paint);
 }

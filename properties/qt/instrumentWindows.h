@@ -50,14 +50,14 @@ class MeterDialWindow : public InstrumentWindowWidget {
     MeterDialWindow(int slot, QWidget* parent);
     int slot() const { return slot_; }
     ImageCanvasWidget* front() const { return front_; }
-    // Draws on the back canvas "后面画板" and copies it to the front canvas.
+    // Draws on the hidden back canvas "后面画板1" or "后面画板2" and copies it to the front canvas.
     void drawBuffered(const std::function<void(Canvas&)>& paint);
     void setCanvasHeight(int height);
 
   private:
     int slot_;
     ImageCanvasWidget* front_;
-    QImage back_;
+    ImageCanvasWidget* back_;
 };
 
 class MultimeterWindow : public InstrumentWindowWidget {
@@ -65,10 +65,11 @@ class MultimeterWindow : public InstrumentWindowWidget {
     explicit MultimeterWindow(QWidget* parent);
     ~MultimeterWindow() override;
     ImageCanvasWidget* face() const { return face_; }
+    // Draws on the hidden back canvas "多用表底画板" and copies it to the face canvas.
     void drawBuffered(const std::function<void(Canvas&)>& paint);
 
   private:
     ImageCanvasWidget* face_;
-    QImage back_;
+    ImageCanvasWidget* back_;
     QStatusBar* status_;
 };

@@ -1,11 +1,11 @@
 #include "properties/qt/settingsPanelBinder.h"
 
+#include "area/render/pictureCatalog.h"
 #include "platform/qt/pictureTables.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
 #include "properties/settingsPanel.h"
 #include "properties/settingsPanelState.h"
-#include "area/render/pictureCatalog.h"
 
 #include <QEvent>
 #include <QLabel>

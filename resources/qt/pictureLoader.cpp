@@ -1,7 +1,7 @@
 #include "resources/qt/pictureLoader.h"
 
-#include "platform/qt/pictureTables.h"
 #include "area/render/pictureCatalog.h"
+#include "platform/qt/pictureTables.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "area/render/renderArea.h"
 #include "area/geometry/componentGeometry.h"
+#include "area/render/pictureCatalog.h"
 #include "area/render/tableLook.h"
 #include "renderFixture.h"
-#include "area/render/pictureCatalog.h"
 #include "text/numeric.h"
 
 #include <algorithm>

@@ -1,16 +1,17 @@
 // The settings panel, the parameter dialog and the instrument windows on real widgets: a stand-in
 // main window with the panel's controls, operated with the mouse; the real solver re-solves.
 #include "area/edit/componentFactory.h"
+#include "area/render/pictureCatalog.h"
 #include "model/globals.h"
 #include "platform/qt/qtString.h"
 #include "properties/dialWindows.h"
 #include "properties/multimeterWindow.h"
+#include "properties/qt/instrumentWindows.h"
 #include "properties/qt/parameterDialog.h"
 #include "properties/qt/qtPropertiesHost.h"
 #include "properties/resistanceBox.h"
 #include "properties/settingsPanel.h"
 #include "properties/settingsPanelState.h"
-#include "area/render/pictureCatalog.h"
 #include "resources/qt/pictureLoader.h"
 #include "support/fakeServices.h"
 
@@ -294,6 +295,42 @@ TEST_F(PropertiesWindowsTest, MultimeterSelectorTurnedWithTheMouse) {
     QApplication::processEvents();
     EXPECT_EQ(g_multimeterWindowOpen, 0);
     EXPECT_EQ(host->window(InstrumentWindow::Multimeter), nullptr);
+}
+
+// The dial and multimeter windows draw on a hidden back canvas and show the finished picture.
+TEST_F(PropertiesWindowsTest, DrawingsGoThroughTheHiddenBackCanvases) {
+    place("多用表");
+    place("流表双");
+    showMultimeterWindow();
+    showMeterDial("理想电流表1", "A1");
+    auto* dial = static_cast<MeterDialWindow*>(host->window(InstrumentWindow::Dial1));
+    auto* mm = static_cast<MultimeterWindow*>(host->window(InstrumentWindow::Multimeter));
+    ASSERT_NE(dial, nullptr);
+    ASSERT_NE(mm, nullptr);
+    const auto redSquare = [](Canvas& canvas) {
+        canvas.setPen(0x0000FF);
+        canvas.setBrush(0x0000FF);
+        canvas.rectangle(10, 10, 60, 60);
+    };
+    dial->drawBuffered(redSquare);
+    mm->drawBuffered(redSquare);
+    const struct {
+        QWidget* window;
+        const char* back;
+        const char* front;
+        QSize size;
+    } cases[] = {{dial, "后面画板1", "前面画板1", {441, 451}},
+                 {mm, "多用表底画板", "多用表面画板", {420, 612}}};
+    for (const auto& c : cases) {
+        auto* back = find<ImageCanvasWidget>(c.window, c.back);
+        auto* front = find<ImageCanvasWidget>(c.window, c.front);
+        ASSERT_NE(back, nullptr) << c.back;
+        ASSERT_NE(front, nullptr) << c.front;
+        EXPECT_FALSE(back->isVisible()) << c.back;
+        EXPECT_EQ(back->image().size(), c.size) << c.back;
+        EXPECT_EQ(back->image().pixelColor(30, 30), QColor(255, 0, 0)) << c.back;
+        EXPECT_EQ(front->image().pixelColor(30, 30), QColor(255, 0, 0)) << c.front;
+    }
 }
 
 TEST_F(PropertiesWindowsTest, WindowCanvasesAreRegisteredWhileOpen) {
