@@ -1,20 +1,18 @@
 #include "properties/propertiesHost.h"
 
+#include "platform/installedHost.h"
 #include "solver/analyzeCircuit.h"
 
 namespace {
-PropertiesHost g_inertHost;
-PropertiesHost* g_host = &g_inertHost;
-} // namespace
+InstalledHost<PropertiesHost> g_host;
+}
 
 PropertiesHost& propertiesHost() {
-    return *g_host;
+    return g_host.get();
 }
 
 PropertiesHost* installPropertiesHost(PropertiesHost* host) {
-    PropertiesHost* previous = g_host == &g_inertHost ? nullptr : g_host;
-    g_host = host ? host : &g_inertHost;
-    return previous;
+    return g_host.install(host);
 }
 
 void PropertiesHost::solveCircuit() {

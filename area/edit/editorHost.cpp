@@ -1,16 +1,15 @@
 #include "area/edit/editorHost.h"
 
+#include "platform/installedHost.h"
+
 namespace {
-EditorHost g_inertHost;
-EditorHost* g_host = &g_inertHost;
-} // namespace
+InstalledHost<EditorHost> g_host;
+}
 
 EditorHost& editorHost() {
-    return *g_host;
+    return g_host.get();
 }
 
 EditorHost* installEditorHost(EditorHost* host) {
-    EditorHost* previous = g_host == &g_inertHost ? nullptr : g_host;
-    g_host = host ? host : &g_inertHost;
-    return previous;
+    return g_host.install(host);
 }
