@@ -8,6 +8,16 @@ cd "$root"
 table=scripts/floors.txt
 [ -f "$table" ] || { echo "check-floors: no $table in $root" >&2; exit 2; }
 
+# The table shown in docs/architecture.md stays the one checked.
+drift=0
+if [ -f docs/architecture.md ]; then
+    while IFS= read -r line; do
+        grep -qxF -- "$line" docs/architecture.md && continue
+        echo "check-floors: docs/architecture.md does not show the line \"$line\" of $table"
+        drift=1
+    done < <(sed 's/#.*//; s/[[:space:]]*$//' "$table" | grep .)
+fi
+
 # Every source under the top folders the table names.
 mapfile -t tops < <(sed 's/#.*//' "$table" | tr ' :' '\n\n' | grep -v '^qt-layer$' | grep . | cut -d/ -f1 | sort -u)
 existing=()
@@ -122,3 +132,4 @@ END {
     print "check-floors: " nFiles " files, every include looks down"
 }
 ' table="$table" "$table" - "${files[@]}"
+exit "$drift"

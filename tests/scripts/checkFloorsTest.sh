@@ -58,5 +58,9 @@ make_tree
 echo 'top : low' >>scripts/floors.txt
 expect "a folder listed twice" 1 "top has two lines"
 
+make_tree
+mkdir -p docs && grep -v '^top' scripts/floors.txt >docs/architecture.md
+expect "a table the architecture notes do not show" 1 "does not show the line \"top : mid/a mid/b\""
+
 [ "$failures" -eq 0 ] && echo "check-floors: every case holds"
 exit "$failures"
