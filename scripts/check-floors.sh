@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an #include "…" climbs or crosses a floor of scripts/floors.txt, when a core file
-# includes a Qt file, when a source lies in no floor, and on any include circle of files or
-# folders. Usage: check-floors.sh [source tree] (default: this repository).
+# includes a Qt file, when a source lies in no floor, on any include circle of files or folders,
+# and when docs/architecture.md no longer shows a line of the table.
+# Usage: check-floors.sh [source tree] (default: this repository).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root"
