@@ -4,6 +4,7 @@
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
 #include "board/model/junctions.h"
+#include "board/model/symbolCodes.h"
 #include "model/globals.h"
 
 BoardEffects boardTurnSelected(SymbolTurn turn) {
@@ -11,8 +12,9 @@ BoardEffects boardTurnSelected(SymbolTurn turn) {
     switchToSelectTool(fx);
     if (!g_boardComponents.valid(g_boardSelected)) return fx;
     ComponentRecord& c = g_boardComponents.at(g_boardSelected);
+    // A code no part may hold (a picture-only circle, or none at all) stays as it is.
+    if (!isStoredSymbolCode(c.pictureNumber)) return fx;
     const int code = turnSymbol(c.pictureNumber, turn);
-    if (code == 0) return fx; // a code no table knows stays as it is
     disconnectComponent(g_boardSelected);
     c.pictureNumber = code;
     c.state1 = switchStateForSymbol(code);

@@ -55,6 +55,19 @@ TEST_F(TurnAndClear, WithNothingSelectedATurnOnlyChoosesTheSelectTool) {
     EXPECT_EQ(g_boardComponents.at(1).pictureNumber, 21);
 }
 
+TEST_F(TurnAndClear, ACodeOutsideTheTablesIsNeitherTurnedNorToggled) {
+    for (int code : {-3, 59, 99}) {
+        SetUp();
+        g_boardSelected = putPart(Kind::Switch, 4, 4, code);
+        autoConnectComponent(g_boardSelected);
+        boardTurnSelected(SymbolTurn::Cw);
+        EXPECT_EQ(g_boardComponents.at(1).pictureNumber, code);
+        boardDoubleClick(g_boardOriginX + 150, g_boardOriginY + 150);
+        EXPECT_EQ(g_boardComponents.at(1).pictureNumber, code);
+        EXPECT_EQ(terminalNames(1).bySide, (std::array<std::string, 4>{}));
+    }
+}
+
 TEST_F(TurnAndClear, ClearingEmptiesTheBoardAndEveryGestureButKeepsTheTool) {
     autoConnectComponent(putPart(Kind::Resistor, 4, 4));
     autoConnectComponent(putPart(Kind::Resistor, 6, 4));
