@@ -9,9 +9,10 @@
 #include <vector>
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, None };
-// Ends of lines: round (the default of every setPen) or square (a square reaching half the pen's
-// width past each end; the joints of a polyline drawn as lines then close like mitres).
-enum class PenCap { Round, Square };
+// Ends of lines: round (the default of every setPen), square (a square reaching half the pen's
+// width past each end; the joints of a polyline drawn as lines then close like mitres) or flat
+// (ending at the end points: the dots of a dotted line are then squares).
+enum class PenCap { Round, Square, Flat };
 
 // A picture of one of the program's picture tables, by table name and 1-based number.
 struct PictureRef {
