@@ -1,20 +1,6 @@
 #include "app/toolCursors.h"
 
-#include "area/render/pictureCatalog.h"
-#include "platform/qt/pictureTables.h"
-
-#include <QPixmap>
-
-namespace {
-// An embedded cursor, or the stock one when its picture is not loaded.
-QCursor pictureCursor(int number, int hotX, int hotY, Qt::CursorShape fallback) {
-    const QImage& image = transparentPictureFromTable(std::string(kCursorTable), number);
-    if (image.isNull()) return QCursor(fallback);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    // Hot spots are given in the 32 x 32 picture; a picture rendered for a denser screen carries its ratio.
-    return QCursor(pixmap, hotX, hotY);
-}
-} // namespace
+#include "resources/qt/pictureCursors.h"
 
 QCursor toolCursor(ToolCursor cursor) {
     switch (cursor) {
@@ -25,9 +11,9 @@ QCursor toolCursor(ToolCursor cursor) {
     case ToolCursor::TextBeam:
         return QCursor(Qt::IBeamCursor);
     case ToolCursor::Eraser:
-        return pictureCursor(pic::kEraserCursor, kEraserHotX, kEraserHotY, Qt::ForbiddenCursor);
+        return eraserCursor();
     case ToolCursor::Brush:
-        return pictureCursor(pic::kBrushCursor, kBrushHotX, kBrushHotY, Qt::PointingHandCursor);
+        return brushCursor();
     case ToolCursor::Arrow:
         break;
     }

@@ -3,8 +3,11 @@
 #include "platform/qt/pictureTables.h"
 #include "platform/qt/qtString.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
+
+#include <map>
 
 QColor toQColor(int colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -14,8 +17,26 @@ int fromQColor(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
+namespace {
+// Faces a drawing names that this machine lacks are drawn in the program's own: "宋体" and
+// "新宋体", whose Latin letters are half as wide as their Chinese ones, in the same family's
+// monospaced face, so names laid out for them keep their width; any other ("华文中宋") in the
+// proportional one. Otherwise the font matcher would pick a face per script.
+QString installedFace(const std::string& face) {
+    static std::map<std::string, QString> known;
+    auto it = known.find(face);
+    if (it != known.end()) return it->second;
+    const QString name = toQ(face);
+    QString chosen = name;
+    if (face.empty() || !QFontDatabase::hasFamily(name))
+        chosen = face == "宋体" || face == "新宋体" ? QStringLiteral("WenQuanYi Micro Hei Mono")
+                                                    : QStringLiteral("WenQuanYi Micro Hei");
+    return known[face] = chosen;
+}
+} // namespace
+
 QFont toQFont(const FontRecord& f) {
-    QFont font(f.face.empty() ? QStringLiteral("WenQuanYi Micro Hei") : toQ(f.face));
+    QFont font(installedFace(f.face));
     font.setPointSize(f.size > 0 ? f.size : 9);
     font.setBold(f.bold != 0);
     font.setItalic(f.italic != 0);
@@ -71,7 +92,9 @@ void QtCanvas::setPen(int colour, int width, PenStyle style) {
     painter_->setPen(pen_);
 }
 void QtCanvas::setPenCap(PenCap cap) {
-    pen_.setCapStyle(cap == PenCap::Square ? Qt::SquareCap : Qt::RoundCap);
+    pen_.setCapStyle(cap == PenCap::Square ? Qt::SquareCap
+                     : cap == PenCap::Flat ? Qt::FlatCap
+                                           : Qt::RoundCap);
     painter_->setPen(pen_);
 }
 void QtCanvas::setBrush(int colour) {

@@ -40,14 +40,6 @@ QSvgRenderer* drawing(std::string_view name) {
     return slot->isValid() ? slot.get() : nullptr;
 }
 
-qreal screensRatio() {
-    qreal ratio = 1.0;
-    if (qGuiApp)
-        for (const QScreen* screen : QGuiApplication::screens())
-            ratio = std::max(ratio, screen->devicePixelRatio());
-    return ratio;
-}
-
 bool renderInto(QImage& image, const PictureSource& source) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -82,6 +74,14 @@ bool renderInto(QImage& image, const PictureSource& source) {
 
 } // namespace
 
+qreal screensPictureScale() {
+    qreal ratio = 1.0;
+    if (qGuiApp)
+        for (const QScreen* screen : QGuiApplication::screens())
+            ratio = std::max(ratio, screen->devicePixelRatio());
+    return ratio;
+}
+
 QImage renderPicture(const PictureSource& source, qreal scale) {
     if (scale <= 0) scale = 1.0;
     QImage image(qRound(source.width * scale), qRound(source.height * scale),
@@ -93,7 +93,7 @@ QImage renderPicture(const PictureSource& source, qreal scale) {
 }
 
 bool loadPictureTable(std::string_view table, qreal scale) {
-    if (scale <= 0) scale = screensRatio();
+    if (scale <= 0) scale = screensPictureScale();
     std::vector<QImage> images;
     bool ok = true;
     for (const PictureSource* source : pictureSourcesOf(table)) {

@@ -15,6 +15,8 @@
 
 #include <string_view>
 
+// The highest device pixel ratio of the screens (1 without any).
+qreal screensPictureScale();
 QImage renderPicture(const PictureSource& source, qreal scale = 1.0);
 // Renders and registers one table; returns false when a drawing is missing or unreadable (the
 // table is registered anyway, with blank pictures where drawings failed).

@@ -1,0 +1,35 @@
+#include "board/qt/boardPictures.h"
+
+#include "board/qt/boardSymbolDrawing.h"
+#include "board/render/boardPictureTables.h"
+#include "platform/qt/pictureTables.h"
+#include "resources/qt/pictureLoader.h"
+
+#include <string>
+
+std::vector<QImage> makeBoardSymbolPictures(qreal scale) {
+    std::vector<QImage> pictures;
+    for (int code = 1; code <= kBoardSymbolCount; ++code) {
+        QImage image(qRound(kBoardSymbolSize * scale), qRound(kBoardSymbolSize * scale),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        drawBoardSymbolPicture(p, code);
+        pictures.push_back(image);
+    }
+    return pictures;
+}
+
+void loadBoardPictures(qreal scale) {
+    if (scale <= 0) scale = screensPictureScale();
+    registerPictureTable(std::string(kBoardSymbolTable), makeBoardSymbolPictures(scale));
+    registerPictureTable(std::string(kBoardBoxIconTable), makeBoardBoxIcons(scale));
+    registerPictureTable(std::string(kBoardPagingArrowTable), makeBoardPagingArrows(scale));
+    registerPictureTable(std::string(kBoardGridIconTable), makeBoardGridIcons(scale));
+}
+
+void releaseBoardPictures() {
+    for (auto table : {kBoardSymbolTable, kBoardBoxIconTable, kBoardPagingArrowTable, kBoardGridIconTable})
+        releasePictureTable(std::string(table));
+}

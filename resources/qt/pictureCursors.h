@@ -1,0 +1,8 @@
+#pragma once
+// The program's two embedded pointers, the brush and the eraser, made from the cursor table
+// (loaded with the main window's pictures); the main window and the drawing board both use them.
+// While the table is not loaded they fall back to a stock pointer.
+#include <QCursor>
+
+QCursor brushCursor();
+QCursor eraserCursor();

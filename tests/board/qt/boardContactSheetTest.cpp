@@ -1,0 +1,167 @@
+// Writes contact sheets of the drawing board's pictures, and a board drawn by the renderer with
+// them, to look at them as a user would. Runs only when VARISTELL_CONTACT_SHEET names a folder.
+#include "board/model/boardState.h"
+#include "board/qt/boardCanvas.h"
+#include "board/qt/boardPictures.h"
+#include "board/render/boardPictureTables.h"
+#include "board/render/boardRenderTarget.h"
+#include "board/render/boardSymbolLook.h"
+#include "board/render/renderBoard.h"
+#include "model/globals.h"
+#include "platform/qt/pictureTables.h"
+#include "area/render/pictureCatalog.h"
+#include "resources/qt/pictureLoader.h"
+
+#include <QDir>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage sheetImage(int w, int h, qreal scale) {
+    QImage out(qRound(w * scale), qRound(h * scale), QImage::Format_RGB32);
+    out.setDevicePixelRatio(scale);
+    out.fill(QColor(246, 246, 246));
+    return out;
+}
+
+void put(QPainter& p, std::string_view table, int number, QPointF at, qreal zoom = 1) {
+    const QImage& img = transparentPictureFromTable(std::string(table), number);
+    const QSizeF size = img.deviceIndependentSize() * zoom;
+    p.fillRect(QRectF(at, size), Qt::white);
+    p.drawImage(QRectF(at, size), img);
+}
+
+// Every picture of the board's tables, numbered, and the program's two pointers.
+QImage pictureSheet(qreal scale) {
+    QImage out = sheetImage(16 * 74 + 20, 4 * 84 + 260, scale);
+    QPainter p(&out);
+    p.setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 7));
+    for (int code = 1; code <= kBoardSymbolCount; ++code) {
+        const QPointF at(10 + (code - 1) % 16 * 74, 20 + (code - 1) / 16 * 84);
+        p.setPen(Qt::black);
+        p.drawText(at + QPointF(0, -4), QString::number(code));
+        put(p, kBoardSymbolTable, code, at);
+    }
+    const qreal y = 20 + 4 * 84 + 10;
+    for (int entry = 1; entry <= kBoardBoxIconCount; ++entry)
+        put(p, kBoardBoxIconTable, entry, QPointF(10 + (entry - 1) % 8 * 90, y + (entry - 1) / 8 * 30));
+    for (int n = 1; n <= 2; ++n)
+        put(p, kBoardPagingArrowTable, n, QPointF(760 + n * 34, y));
+    for (int n = 1; n <= 2; ++n)
+        put(p, kBoardGridIconTable, n, QPointF(860 + n * 24, y + 6));
+    for (int n = 1; n <= 2; ++n)
+        put(p, kCursorTable, n, QPointF(930 + n * 44, y));
+    // The 1x pictures again, four times as large, to see their pixels.
+    for (int n = 1; n <= 8; ++n)
+        put(p, kBoardBoxIconTable, n, QPointF(10 + (n - 1) * 150, y + 70), 2);
+    return out;
+}
+
+// The symbols three times as large, pixel for pixel, to judge them at ratio 1.
+QImage zoomSheet() {
+    QImage out = sheetImage(8 * 184 + 10, 8 * 190 + 10, 1);
+    QPainter p(&out);
+    for (int code = 1; code <= kBoardSymbolCount; ++code) {
+        const QPointF at(10 + (code - 1) % 8 * 184, 14 + (code - 1) / 8 * 190);
+        p.drawText(at + QPointF(0, -2), QString::number(code));
+        put(p, kBoardSymbolTable, code, at, 3);
+    }
+    return out;
+}
+
+void addPart(int code, int col, int row, const char* label, int flag = 1) {
+    ComponentRecord c;
+    c.pictureNumber = code;
+    c.x = col;
+    c.y = row;
+    c.label = label;
+    c.labelFlag = flag;
+    g_boardComponents.append(c);
+}
+
+void addWire(std::vector<Point> points, int colour = 0) {
+    g_boardWires.append(WireRecord{++g_boardMaxWireId, std::move(points), colour, "", ""});
+}
+
+// A classroom circuit and a row of every kind, drawn on the board's canvas by the renderer.
+void buildScene() {
+    resetModel();
+    resetBoardView();
+    resetBoardGestures();
+    addPart(3, 0, 2, "E");
+    addPart(5, 2, 0, "S");
+    addPart(21, 6, 0, "L1");
+    addPart(39, 10, 0, "A");
+    addPart(32, 14, 2, "R");
+    addPart(43, 6, 6, "V1");
+    addPart(25, 10, 4, "R1");
+    addPart(43, 2, 6, "W");
+    addWire({{1, 1}, {2, 1}});
+    addWire({{4, 1}, {6, 1}});
+    addWire({{8, 1}, {10, 1}});
+    addWire({{12, 1}, {15, 1}, {15, 2}});
+    addWire({{15, 4}, {15, 5}, {12, 5}});
+    addWire({{10, 5}, {5, 5}, {5, 7}, {6, 7}});
+    addWire({{8, 7}, {9, 7}, {9, 5}});
+    addWire({{1, 4}, {1, 9}, {5, 9}, {5, 7}});
+    addWire({{2, 7}, {1, 7}}, 0x0000FF);
+    g_boardJunctions.append(JunctionRecord{{5, 7}, 1, {}, {}, {}});
+    g_boardJunctions.append(JunctionRecord{{9, 5}, 1, {}, {}, {}});
+    g_boardJunctions.append(JunctionRecord{{1, 7}, 1, {}, {}, {}});
+    // Meters and motors with their names in the circles, then other kinds with names.
+    const std::pair<int, const char*> circles[] = {{43, "V1"}, {39, "A2"}, {33, "M1"}, {35, "G3"}, {44, "W8"},
+                                                   {41, "A"},  {45, "U"},  {38, "G"},  {34, "M"}};
+    int col = 0;
+    for (auto [code, label] : circles)
+        addPart(code, col, 10, label), col += 2;
+    const int others[] = {7, 10, 14, 16, 19, 24, 28, 51, 56};
+    col = 0;
+    for (int code : others)
+        addPart(code, col, 12, "K2"), col += 2;
+    AnnotationRecord note;
+    note.x = 400;
+    note.y = 250;
+    note.lineHeight = 18;
+    note.font.size = 11;
+    note.colour = 0xC00000;
+    note.text = "注：电压表V1测灯两端电压\r\n第二行";
+    g_boardAnnotations.append(note);
+    g_boardArrows.append(ArrowRecord{0, 255, 15, 3, 380, 260, -50, -40});
+}
+
+QImage boardScene(qreal scale, BoardHabits habits) {
+    g_boardShowNames = habits.showNames;
+    g_boardNamesInCircle = habits.namesInCircle;
+    g_boardShowPolarity = habits.showPolarity;
+    QImage back(qRound(621 * scale), qRound(502 * scale), QImage::Format_RGB32);
+    back.setDevicePixelRatio(scale);
+    setBoardTarget({[&](const std::function<void(Canvas&)>& draw) { drawOnBoardImage(back, draw); }, {}});
+    renderBoard();
+    setBoardTarget({});
+    return back;
+}
+
+} // namespace
+
+TEST(BoardContactSheet, WritesThePicturesAndABoard) {
+    const QByteArray dir = qgetenv("VARISTELL_CONTACT_SHEET");
+    if (dir.isEmpty()) GTEST_SKIP() << "set VARISTELL_CONTACT_SHEET to a folder to write the sheets";
+    const QString folder = QString::fromLocal8Bit(dir) + QStringLiteral("/");
+    QDir().mkpath(folder);
+    for (qreal scale : {1.0, 2.0}) {
+        loadPictureTable(kCursorTable, scale);
+        loadBoardPictures(scale);
+        const QString at = QStringLiteral("@%1x.png").arg(int(scale));
+        EXPECT_TRUE(pictureSheet(scale).save(folder + "board-pictures" + at));
+        if (scale == 1.0) {
+            EXPECT_TRUE(zoomSheet().save(folder + "board-symbols-zoom@1x.png"));
+        }
+        buildScene();
+        EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
+        EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
+    }
+    resetModel();
+    resetBoardView();
+    releaseBoardPictures();
+}
