@@ -1,5 +1,6 @@
 // Writes contact sheets of the drawing board's pictures, and a board drawn by the renderer with
 // them, to look at them as a user would. Runs only when VARISTELL_CONTACT_SHEET names a folder.
+#include "area/render/pictureCatalog.h"
 #include "board/model/boardState.h"
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardPictures.h"
@@ -9,8 +10,8 @@
 #include "board/render/renderBoard.h"
 #include "model/globals.h"
 #include "platform/qt/pictureTables.h"
-#include "area/render/pictureCatalog.h"
 #include "resources/qt/pictureLoader.h"
+#include "support/fullBoard.h"
 
 #include <QDir>
 #include <QPainter>
@@ -160,6 +161,8 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
         buildScene();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
+        buildFullBoard();
+        EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-full" + at));
     }
     resetModel();
     resetBoardView();
