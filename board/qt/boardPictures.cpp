@@ -21,15 +21,22 @@ std::vector<QImage> makeBoardSymbolPictures(qreal scale) {
     return pictures;
 }
 
+std::vector<QImage> g_boardSymbolPictures;
+std::vector<QImage> g_boardBoxIcons;
+
 void loadBoardPictures(qreal scale) {
     if (scale <= 0) scale = screensPictureScale();
-    registerPictureTable(std::string(kBoardSymbolTable), makeBoardSymbolPictures(scale));
-    registerPictureTable(std::string(kBoardBoxIconTable), makeBoardBoxIcons(scale));
+    g_boardSymbolPictures = makeBoardSymbolPictures(scale);
+    g_boardBoxIcons = makeBoardBoxIcons(scale);
+    registerPictureTable(std::string(kBoardSymbolTable), g_boardSymbolPictures);
+    registerPictureTable(std::string(kBoardBoxIconTable), g_boardBoxIcons);
     registerPictureTable(std::string(kBoardPagingArrowTable), makeBoardPagingArrows(scale));
     registerPictureTable(std::string(kBoardGridIconTable), makeBoardGridIcons(scale));
 }
 
 void releaseBoardPictures() {
+    g_boardSymbolPictures.clear();
+    g_boardBoxIcons.clear();
     for (auto table : {kBoardSymbolTable, kBoardBoxIconTable, kBoardPagingArrowTable, kBoardGridIconTable})
         releasePictureTable(std::string(table));
 }

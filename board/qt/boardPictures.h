@@ -15,5 +15,11 @@ std::vector<QImage> makeBoardBoxIcons(qreal scale);
 std::vector<QImage> makeBoardPagingArrows(qreal scale);
 std::vector<QImage> makeBoardGridIcons(qreal scale);
 
+// The symbols by code (1..64 at 0..63) and the box icons in the box's order, as the board window
+// holds them while it is open; loadBoardPictures fills them and registers every table,
+// releaseBoardPictures empties them and drops the tables.
+extern std::vector<QImage> g_boardSymbolPictures;
+extern std::vector<QImage> g_boardBoxIcons;
+
 void loadBoardPictures(qreal scale = 0);
 void releaseBoardPictures();

@@ -1,11 +1,11 @@
 #include "board/qt/boardPictures.h"
+#include "area/render/pictureCatalog.h"
 #include "board/model/symbolCodes.h"
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardSymbolDrawing.h"
 #include "board/render/boardPictureTables.h"
 #include "board/render/drawBoardSymbol.h"
 #include "platform/qt/pictureTables.h"
-#include "area/render/pictureCatalog.h"
 #include "resources/qt/pictureCursors.h"
 #include "resources/qt/pictureLoader.h"
 
@@ -76,7 +76,10 @@ TEST_P(BoardPictures, EveryTableHoldsItsPicturesAtTheirSizes) {
             EXPECT_GT(drawn, 10) << n;
         }
     }
+    EXPECT_EQ(g_boardSymbolPictures.size(), static_cast<std::size_t>(kBoardSymbolCount));
+    EXPECT_EQ(g_boardBoxIcons.size(), static_cast<std::size_t>(kBoardBoxIconCount));
     releaseBoardPictures();
+    EXPECT_TRUE(g_boardSymbolPictures.empty() && g_boardBoxIcons.empty());
     EXPECT_EQ(pictureTableSize(std::string(kBoardSymbolTable)), 0);
     EXPECT_EQ(pictureTableSize(std::string(kBoardGridIconTable)), 0);
 
