@@ -13,7 +13,7 @@ void CodeTemplateDrawer::placeTwo(const std::string& member, bool far, double x,
         far = !far;
         x = 2.0 * call_.x + call_.w - x - w;
     }
-    drawer_.place(far ? oppositeTerminal(member) : member, toPixel(x), toPixel(y), w, h, -1, nullptr);
+    drawer_.place(far ? oppositeTerminal(member) : member, x, y, w, h, -1, nullptr);
 }
 
 void CodeTemplateDrawer::placeThree(const std::string& member, const std::string& side, int stubDown,
@@ -24,7 +24,7 @@ void CodeTemplateDrawer::placeThree(const std::string& member, const std::string
         s = flipSide(side);
         x = 2.0 * call_.x + call_.w - x - w;
     }
-    drawer_.place(member, toPixel(x), toPixel(y), w, h, stubDown, &s);
+    drawer_.place(member, x, y, w, h, stubDown, &s);
 }
 
 void CodeTemplateDrawer::h(double x1, double x2, double y) {

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing helper of the templates written as code (those that loop over their members): takes
-// real coordinates, applies the mirror about the cell's vertical centre line when asked, and
-// truncates at the hand-over, as the data templates do.
+// real coordinates, applies the mirror about the cell's vertical centre line when asked, hands
+// members their exact cells and truncates lines and dots at the canvas, as the data templates do.
 #include "diagram/render/templateRunner.h"
 
 class CodeTemplateDrawer {

@@ -6,9 +6,7 @@
 #include "diagram/common/threeTerminalClass.h"
 #include "text/numeric.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -23,22 +21,16 @@ struct Diagram {
     std::vector<int> open; // table records being drawn, to refuse a record inside itself
 };
 
-// Where a three-terminal block's ◎ lead ends (its stub's end), when it has one.
-using StubEnd = std::optional<std::pair<int, int>>;
-
-StubEnd drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, double h, int stubDown,
-                  const std::string& side);
+void drawBlock(Diagram& d, const std::string& terminal, double x, double y, double w, double h, int stubDown,
+               const std::string& side);
 
 class CanvasBlockDrawer : public BlockDrawer {
   public:
     explicit CanvasBlockDrawer(Diagram& d) : d_(d) {}
-    void place(const std::string& terminal, int x, int y, double w, double h, int stubDown,
+    void place(const std::string& terminal, double x, double y, double w, double h, int stubDown,
                const std::string* side) override {
-        StubEnd end =
-            drawBlock(d_, terminal, x, y, w, h, stubDown < 0 ? 0 : stubDown, side ? *side : std::string());
-        if (!firstStub) firstStub = end;
+        drawBlock(d_, terminal, x, y, w, h, stubDown < 0 ? 0 : stubDown, side ? *side : std::string());
     }
-    StubEnd firstStub; // the first member drawn with a stub
     void hLine(int x1, int x2, int y) override {
         d_.canvas.setPen(0, 0);
         drawHLine(d_.canvas, x1, x2, y);
@@ -74,15 +66,8 @@ bool usableSize(double v) {
     return std::isfinite(v) && v > kTolerance;
 }
 
-// Blocks whose ◎ is their first member's: the member's stub, truncated cell by cell on its way
-// down the nesting, can end a pixel or two beside the middle of the block's edge.
-bool stubIsFirstMembers(const std::string& marker) {
-    static const std::string markers[] = {"┿", "┾", "╆", "╀", "╁", "╉", "╂"};
-    return std::find(std::begin(markers), std::end(markers), marker) != std::end(markers);
-}
-
-StubEnd drawBlock(Diagram& d, const std::string& terminal, int x, int y, double w, double h, int stubDown,
-                  const std::string& side) {
+void drawBlock(Diagram& d, const std::string& terminal, double x, double y, double w, double h, int stubDown,
+               const std::string& side) {
     std::string id = elementOfTerminal(terminal);
     std::string entry = terminal.substr(id.size());
     int number = 0;
@@ -92,16 +77,16 @@ StubEnd drawBlock(Diagram& d, const std::string& terminal, int x, int y, double 
         ThreeTerminalClass cls;
         cell.stub = threeTerminalClassOf(id, entry, cls) && cls.cls == 0;
         drawRealElementCell(d.canvas, terminal, cell, d.floating, d.parts);
-        if (!cell.stub || (stubDown != 0 && stubDown != 1)) return std::nullopt;
-        return std::make_pair(cellCentre(x + w / 2), stubDown == 0 ? y : toPixel(y + h));
+        return;
     }
     // A record drawn inside itself (a broken fold) or a size that gives no scale is skipped.
     for (int n : d.open)
-        if (n == number) return std::nullopt;
-    if (!usableSize(element->width) || !usableSize(element->height) || !std::isfinite(w) || !std::isfinite(h))
-        return std::nullopt;
+        if (n == number) return;
+    if (!usableSize(element->width) || !usableSize(element->height) || !std::isfinite(x) ||
+        !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
+        return;
     TemplateEntry entryTemplate = findTemplate(element->marker);
-    if (!entryTemplate.rows && !entryTemplate.code) return std::nullopt;
+    if (!entryTemplate.rows && !entryTemplate.code) return;
     TemplateCall call;
     call.x = x;
     call.y = y;
@@ -123,19 +108,6 @@ StubEnd drawBlock(Diagram& d, const std::string& terminal, int x, int y, double 
     else
         entryTemplate.code(call, drawer);
     d.open.pop_back();
-    if (!stubIsFirstMembers(element->marker) || !drawer.firstStub) return std::nullopt;
-    // A stub that ends on the block's edge is the block's ◎ lead: led along the edge to the
-    // middle, where the template around expects it. (Where the template leads ◎ itself, the
-    // member stands inside the block and its stub ends there.)
-    const auto [stubX, stubY] = *drawer.firstStub;
-    const int edge = stubDown == 1 ? toPixel(y + h) : y;
-    if (std::abs(stubY - edge) > 1) return std::nullopt;
-    const int middle = toPixel(x + w / 2);
-    if (stubX != middle) {
-        d.canvas.setPen(0, 0);
-        drawHLine(d.canvas, stubX, middle, stubY);
-    }
-    return std::make_pair(middle, stubY);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "diagram/render/blockDrawer.h"
 #include "diagram/render/partSymbol.h"
+#include "text/numeric.h"
 
 #include <cmath>
 
@@ -94,9 +95,7 @@ void drawMark(Canvas& canvas, const Mark& m, int cx, int cy, int number) {
 } // namespace
 
 int cellCentre(double v) {
-    double f = std::floor(v);
-    if (v - f > 0.999999999999) f += 1.0;
-    return toPixel(f);
+    return toPixel(std::floor(v + kTolerance));
 }
 
 void drawRealElementCell(Canvas& canvas, const std::string& terminal, const RealCell& c,
@@ -105,11 +104,11 @@ void drawRealElementCell(Canvas& canvas, const std::string& terminal, const Real
     std::string entryMark = terminal.substr(id.size());
     int cx = cellCentre(c.x + c.w / 2), cy = cellCentre(c.y + c.h / 2);
     canvas.setPen(0, 0);
-    drawHLine(canvas, c.x, cx - 15, cy);
-    drawHLine(canvas, cx + 15, toPixel(c.x + c.w + 1), cy);
+    drawHLine(canvas, toPixel(c.x), cx - 15, cy);
+    drawHLine(canvas, cx + 15, toPixel(c.x + c.w), cy);
     if (c.stub) {
         if (c.stubDown == 0)
-            drawVLine(canvas, cx, c.y, cy - 10);
+            drawVLine(canvas, cx, toPixel(c.y), cy - 10);
         else
             drawVLine(canvas, cx, toPixel(c.y + c.h), cy + 10);
     }

@@ -9,8 +9,8 @@
 #include <string>
 
 struct RealCell {
-    int x = 0;
-    int y = 0;
+    double x = 0.0; // exact, as handed over
+    double y = 0.0;
     double w = 0.0;
     double h = 0.0;
     int mode = 0; // 0 grey ticks, 1 black dots at the cell's edges
@@ -19,7 +19,8 @@ struct RealCell {
     bool stub = false; // the part's third terminal is drawn as a stub
 };
 
-// Rounds down, counting a fraction above 0.999999999999 as the next whole number.
+// Rounds down, counting a value a rounding error short of a whole number as that number (as
+// toPixel does, so a part's centre and a line aimed at it agree).
 int cellCentre(double v);
 
 // Draws the cell of the part entered at `terminal`; marks node i of floatingNodes with its

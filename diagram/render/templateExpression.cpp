@@ -124,13 +124,6 @@ struct Parser {
             if (!sum(node)) return false;
             return accept(")") || fail("expected )");
         }
-        if (accept("⌊")) {
-            int inner = 0;
-            if (!sum(inner)) return false;
-            if (!accept("⌋")) return fail("expected ⌋");
-            node = add({ExprOp::Floor, 0.0, 0, MemberQuantity::Width, {inner}});
-            return true;
-        }
         if (std::isdigit(static_cast<unsigned char>(text[pos]))) return number(node);
         std::string name;
         while (pos < text.size() && std::isalnum(static_cast<unsigned char>(text[pos])))
@@ -209,8 +202,6 @@ double evalNode(const Expression& e, int index, const ExprScope& s) {
         return arg(0) / arg(1);
     case ExprOp::Negate:
         return -arg(0);
-    case ExprOp::Floor:
-        return std::floor(arg(0));
     case ExprOp::Max: {
         double v = arg(0);
         for (std::size_t i = 1; i < n.args.size(); ++i)
@@ -247,11 +238,6 @@ int highest(const Expression& e) {
 }
 
 } // namespace
-
-bool Expression::isCellTop() const {
-    return nodes.size() == 1 && nodes[0].op == ExprOp::Variable &&
-           nodes[0].index == static_cast<int>(CellVariable::Y);
-}
 
 int Expression::highestMember() const {
     return highest(*this);

@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic of the drawing templates: expressions over the cell (x, y, w, h), the element's
 // size (W, H, sx, sy), the members' sizes (Wi, Hi, ai, bi) and a row's own abbreviations,
-// written as the templates are (·, −, ⌊e⌋, max, max5, min, mid).
+// written as the templates are (·, −, max, max5, min, mid).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +16,6 @@ enum class ExprOp {
     Multiply,
     Divide,
     Negate,
-    Floor,
     Max,
     Max5,
     Min,
@@ -37,8 +36,6 @@ struct ExprNode {
 struct Expression {
     std::vector<ExprNode> nodes;
     bool empty() const { return nodes.empty(); }
-    // True when the expression is the bare cell top y (rule V moves that lead one pixel).
-    bool isCellTop() const;
     // Highest member number the expression reads (0 when none).
     int highestMember() const;
 };

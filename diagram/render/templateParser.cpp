@@ -30,10 +30,6 @@ std::vector<std::string> splitTop(std::string_view s, std::string_view sep) {
             ++depth;
         else if (c == ')' || c == ']')
             --depth;
-        else if (s.substr(i, 3) == "⌊")
-            ++depth;
-        else if (s.substr(i, 3) == "⌋")
-            --depth;
         if (depth == 0 && s.substr(i, sep.size()) == sep) {
             parts.push_back(trim(s.substr(start, i - start)));
             start = i + sep.size();

@@ -8,6 +8,7 @@
 int toPixel(double v) {
     if (!std::isfinite(v)) return 0;
     constexpr double kLimit = 1.0e7;
+    v += v < 0 ? -kTolerance : kTolerance;
     return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
@@ -20,7 +21,7 @@ std::string flipped(const std::string& side) {
 }
 
 // Rule M mirrors x about the cell's vertical centre line, rule V mirrors y about its
-// horizontal one (the lead to the cell's top edge then ends one pixel below the cell).
+// horizontal one.
 struct Transform {
     bool mirror = false;
     bool flipV = false;
@@ -103,7 +104,6 @@ class Runner {
         return toPixel(v);
     }
     int py(const Expression& e, Transform tf) const {
-        if (tf.flipV && e.isCellTop()) return toPixel(call_.y + call_.h + 1.0);
         double v = value(e);
         if (tf.flipV) v = 2.0 * call_.y + call_.h - v;
         return toPixel(v);
@@ -182,7 +182,7 @@ class Runner {
         int stub = p.stub;
         if (tf.flipV && stub >= 0) stub = 1 - stub;
         std::string side = sideText(p, tf.mirror);
-        drawer_.place(terminal, toPixel(x), toPixel(y), a, b, stub, threeTerminal ? &side : nullptr);
+        drawer_.place(terminal, x, y, a, b, stub, threeTerminal ? &side : nullptr);
     }
 
     const ShapeTemplate& t_;
@@ -197,7 +197,7 @@ ExprScope templateScope(const TemplateCall& call, int memberCount) {
     ExprScope s;
     double sx = call.w / call.elementW;
     double sy = call.h / call.elementH;
-    double values[8] = {double(call.x), double(call.y), call.w, call.h, call.elementW, call.elementH, sx, sy};
+    double values[8] = {call.x, call.y, call.w, call.h, call.elementW, call.elementH, sx, sy};
     std::copy(values, values + 8, s.cell);
     int n = std::max(memberCount, call.members ? static_cast<int>(call.members->size()) : 0);
     for (int i = 0; i < n; ++i) {

@@ -7,8 +7,8 @@
 #include <string>
 
 struct TemplateCall {
-    int x = 0;
-    int y = 0;
+    double x = 0.0; // the cell as handed over, exact
+    double y = 0.0;
     double w = 0.0;
     double h = 0.0;
     double elementW = 1.0; // W and H of the element, in cells

@@ -305,46 +305,27 @@ const std::vector<Experiment> kExperiments = {
          b.wire(r + "右∨", P);
          b.wire(r + "左∧", r + "左∨");
      }},
+    {"eleven parts nested deep, the last lamp's lead on its bus",
+     [](Bench& b) {
+         const auto s1 = b.add("开关", 1), g1 = b.add("流计单");
+         // A galvanometer with its internal resistance set is no longer ideal.
+         g_components.last().id = g1.substr(std::string("理想").size());
+         g_components.last().d2 = 100.0;
+         const auto g = g_components.last().id;
+         const auto t = b.add("双掷", 0), l1 = b.add("电灯"), l2 = b.add("电灯"), bell = b.add("电铃"),
+                    a = b.add("流表双"), s2 = b.add("开关", 1), m = b.add("电动机"), g2 = b.add("流计单");
+         const std::pair<std::string, std::string> wires[] = {
+             {l1 + "∨", t + "右∨"},  {a + "∨", s1 + "∨"}, {bell + "∨", t + "左∧"}, {g2 + "∧", s2 + "∧"},
+             {g2 + "∧", bell + "∧"}, {m + "∨", a + "∧"},  {s2 + "∨", g + "∨"},     {s2 + "∨", N},
+             {t + "左∧", s1 + "∨"},  {g + "∧", s1 + "∨"}, {N, l2 + "∧"},           {a + "∧", g2 + "∨"},
+             {P, s1 + "∧"},          {g + "∨", m + "∧"},  {l1 + "∧", l2 + "∨"},    {t + "左∨", t + "左∧"}};
+         for (const auto& [from, to] : wires)
+             b.wire(from, to);
+     }},
 };
-
-// Terminals of a part as wire ends: a three-terminal part offers 左∧, the pole or slider 左∨, 右∨.
-std::vector<std::string> endsOf(const std::string& id, bool threeTerminal) {
-    if (threeTerminal) return {id + "左∧", id + "左∨", id + "右∨"};
-    return {id + "∧", id + "∨"};
-}
 
 } // namespace
 
 const std::vector<Experiment>& diagramExperiments() {
     return kExperiments;
-}
-
-std::string wireAtRandom(std::mt19937& rng) {
-    Bench bench;
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    static const char* twoTerminal[] = {"电灯", "电阻",   "流表双", "压表双", "电铃",
-                                        "开关", "电动机", "电阻箱", "接线柱"};
-    std::vector<std::vector<std::string>> parts = {endsOf("电源1", false)};
-    const int threes = pick(0, 3) == 3 ? pick(0, 3) : pick(0, 2), twos = pick(1, 5);
-    for (int i = 0; i < threes; ++i) {
-        const bool doubleThrow = pick(0, 1) == 0;
-        parts.push_back(
-            endsOf(bench.add(doubleThrow ? "双掷" : "变阻器", doubleThrow ? pick(0, 3) : 50), true));
-    }
-    for (int i = 0; i < twos; ++i) {
-        const char* kind = twoTerminal[pick(0, 8)];
-        parts.push_back(endsOf(bench.add(kind, std::string_view(kind) == "开关" ? pick(0, 1) : -1), false));
-    }
-    const int netCount = pick(2, 5);
-    std::vector<std::vector<std::string>> nets(netCount);
-    for (const auto& part : parts)
-        for (const auto& end : part)
-            if (pick(0, 9) > 0) nets[pick(0, netCount - 1)].push_back(end);
-    std::string wiring;
-    for (const auto& net : nets)
-        for (std::size_t i = 1; i < net.size(); ++i) {
-            bench.wire(net[i - 1], net[i]);
-            wiring += net[i - 1] + "-" + net[i] + " ";
-        }
-    return wiring;
 }

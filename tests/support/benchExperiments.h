@@ -33,3 +33,7 @@ const std::vector<Experiment>& diagramExperiments();
 // unwired now and then).
 // Returns the wiring as text, for a failure message.
 std::string wireAtRandom(std::mt19937& rng);
+// Eleven parts or more nested as networks that fold (series, parallel, bridges, double-throw
+// switches choosing or in staircases, potentiometers, parts hung or shorted), closed through the
+// supply. Returns the wiring as text.
+std::string wireNestedAtRandom(std::mt19937& rng);

@@ -35,10 +35,10 @@ branch ∧
   m3 [x+sx/4+a1+a2, y+b2, a3, T] side s2
   V(x+sx/4, y+h/2, y+b2+T/2)
   V(x+w−sx/4, y+h/2, y+b2+T/2)
-  V(⌊x+sx/4⌋+a1/2, y+b2/2, y+b2)
-  H(⌊x+sx/4⌋+a1/2, ⌊x+sx/4⌋+a1, y+b2/2)
-  V(⌊x+sx/4+a1+a2⌋+a3/2, y+b2/2, y+b2)
-  H(⌊x+sx/4+a1+a2⌋+a3/2, x+sx/4+a1+a2, y+b2/2)
+  V(x+sx/4+a1/2, y+b2/2, y+b2)
+  H(x+sx/4+a1/2, x+sx/4+a1, y+b2/2)
+  V(x+sx/4+a1+a2+a3/2, y+b2/2, y+b2)
+  H(x+sx/4+a1+a2+a3/2, x+sx/4+a1+a2, y+b2/2)
   H(x+sx/4+a1, x+sx/4+a1+a2, y+b2+T/2)
 branch ∨ mirror
 
@@ -56,10 +56,10 @@ branch ∧
   m4 [x+sx/4+a1+M, y+b2, a4, T] side s2
   V(x+sx/4, y+h/2, y+b2+T/2)
   V(x+w−sx/4, y+h/2, y+b2+T/2)
-  V(⌊x+sx/4⌋+a1/2, y+b2/2, y+b2)
-  H(⌊x+sx/4⌋+a1/2, ⌊x+sx/4⌋+a1, y+b2/2)
-  V(⌊x+sx/4+a1+M⌋+a4/2, y+b2/2, y+b2)
-  H(⌊x+sx/4+a1+M⌋+a4/2, x+sx/4+a1+M, y+b2/2)
+  V(x+sx/4+a1/2, y+b2/2, y+b2)
+  H(x+sx/4+a1/2, x+sx/4+a1, y+b2/2)
+  V(x+sx/4+a1+M+a4/2, y+b2/2, y+b2)
+  H(x+sx/4+a1+M+a4/2, x+sx/4+a1+M, y+b2/2)
 branch ∨ mirror
 
 template ι 2

@@ -22,9 +22,9 @@ branch ∧
 branch ∨
   m1 [x+sx/4, y+b2, a1, b1] side flip(s1)
 after
-  V(⌊x+sx/4⌋+a1/2, ⌊y+b2⌋, y+b2/2)
-  H(⌊x+sx/4⌋+a1/2, ⌊x+sx/4⌋+a1, y+b2/2)
-  H(⌊x+sx/4⌋+a1, x+w−sx/4, ⌊y+b2⌋+b1/2)
+  V(x+sx/4+a1/2, y+b2, y+b2/2)
+  H(x+sx/4+a1/2, x+sx/4+a1, y+b2/2)
+  H(x+sx/4+a1, x+w−sx/4, y+b2+b1/2)
   m2 [x+sx/4+a1, y, a2, b2]
 
 template ! 2
@@ -97,11 +97,11 @@ branch ∧
   m2 [x+W·sx−sx/4−q, y, q, t]
   H(x+sx/4+p, x+W·sx−sx/4−q, y+t/2)
   m3 [x+sx/2+p, Y3, a3, b3]
-  V(x+sx/2+p, y+t/2, ⌊Y3⌋+b3/2)
-  V(x+sx/2+p+a3, ⌊Y3⌋+b3/2, y+H·sy−u/2)
+  V(x+sx/2+p, y+t/2, Y3+b3/2)
+  V(x+sx/2+p+a3, Y3+b3/2, y+H·sy−u/2)
   m4 [x+sx/4, Y4, p, u]
   m5 [x+W·sx−sx/4−q, Y4, q, u]
-  H(x+sx/4+p, x+W·sx−sx/4−q, ⌊Y4⌋+u/2)
+  H(x+sx/4+p, x+W·sx−sx/4−q, Y4+u/2)
   V(x+sx/4, y+t/2, y+h−u/2)
   V(x+w−sx/4, y+t/2, y+h−u/2)
   D(x+sx/4, y+h/2)
@@ -113,11 +113,11 @@ branch ∨
   far(m1) [x+W·sx−sx/4−p, y, p, r]
   H(x+sx/4+q, x+W·sx−sx/4−p, y+r/2)
   m3 [x+sx/2+q, Z3, a3, b3]
-  V(x+sx/2+q, y+r/2, ⌊Z3⌋+b3/2)
-  V(x+sx/2+q+a3, ⌊Z3⌋+b3/2, y+H·sy−u/2)
+  V(x+sx/2+q, y+r/2, Z3+b3/2)
+  V(x+sx/2+q+a3, Z3+b3/2, y+H·sy−u/2)
   far(m5) [x+sx/4, Y4, q, u]
   far(m4) [x+W·sx−sx/4−p, Y4, p, u]
-  H(x+sx/4+q, x+W·sx−sx/4−p, ⌊Y4⌋+u/2)
+  H(x+sx/4+q, x+W·sx−sx/4−p, Y4+u/2)
   V(x+sx/4, y+r/2, y+h−u/2)
   V(x+w−sx/4, y+r/2, y+h−u/2)
   D(x+sx/4, y+h/2)
@@ -213,7 +213,7 @@ static void drawStack(const TemplateCall& call, BlockDrawer& drawer, bool bothBu
         }
     double firstMid = y + sy * s.memberH.front() / 2, lastMid = y + h - sy * s.memberH[n - 1] / 2;
     d.h(x, x + sx / 4, y + h / 2);
-    if (bothBuses) d.h(x + w - sx / 4, x + w + 1, y + h / 2);
+    if (bothBuses) d.h(x + w - sx / 4, x + w, y + h / 2);
     d.v(x + sx / 4, firstMid, lastMid);
     if (bothBuses) d.v(x + w - sx / 4, firstMid, lastMid);
     d.dot(x + sx / 4, y + h / 2);

@@ -4,8 +4,6 @@
 #include "diagram/render/codeTemplateDrawer.h"
 #include "diagram/render/templates/templateTables.h"
 
-#include <cmath>
-
 namespace {
 
 struct Rails {
@@ -28,8 +26,8 @@ void drawDiagonal(const TemplateCall& call, CodeTemplateDrawer& d, const Rails& 
     double sx = call.w / call.elementW, sy = call.h / call.elementH;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& m = (*call.members)[i];
-        double xi = std::floor(r.x0 + static_cast<double>(i) * sx);
-        double yi = std::floor(r.y0 + static_cast<double>(i) * sy);
+        double xi = r.x0 + static_cast<double>(i) * sx;
+        double yi = r.y0 + static_cast<double>(i) * sy;
         bool reversed = m.size() >= 3 && m.compare(m.size() - 3, 3, "●") == 0;
         d.placeThree(m, reversed ? flipSide(r.side) : r.side, r.stubDown ? 1 : -1, xi, yi, sx, sy);
         d.v(xi + sx / 2, r.stubDown ? yi + sy : yi, r.stubRailY);

@@ -59,8 +59,8 @@ branch ∧
   m3 [x+sx/4+a1, y, max(a2, a3), b3]
   m2 [x+sx/4+a1, y+b3, max(a2, a3), max(b1, b2)]
   V(x+sx/4, y+h/2, y+b3+max(b1, b2)/2)
-  V(⌊x+sx/4⌋+a1/2, y+b3/2, y+b3)
-  H(⌊x+sx/4⌋+a1/2, ⌊x+sx/4⌋+a1, y+b3/2)
+  V(x+sx/4+a1/2, y+b3/2, y+b3)
+  H(x+sx/4+a1/2, x+sx/4+a1, y+b3/2)
   V(x+w−sx/4, y+b3/2, y+b3+max(b1, b2)/2)
   D(x+w−sx/4, y+h/2)
 branch ∨ mirror
@@ -76,8 +76,8 @@ branch ∧
   m3 [x+sx/2+a2+a1, y+sy/8, a3, h−sy/4]
   V(x+sx/4, y+h/2, y+sy/16)
   V(x+sx/2, y+h/2, y+h−sy/16)
-  V(⌊x+sx/2+a2⌋+a1/2, y+sy/16, y+sy/8)
-  H(x+sx/4, ⌊x+sx/2+a2⌋+a1/2, y+sy/16)
+  V(x+sx/2+a2+a1/2, y+sy/16, y+sy/8)
+  H(x+sx/4, x+sx/2+a2+a1/2, y+sy/16)
   V(x+w−sx/4, y+h/2, y+h−sy/16)
   H(x+sx/2, x+w−sx/4, y+h−sy/16)
   D(x+w−sx/4, y+h/2)

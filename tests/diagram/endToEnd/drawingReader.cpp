@@ -31,13 +31,13 @@ struct NamedPoint {
     At at;
 };
 
-bool near(int a, int b) {
-    return std::abs(a - b) <= 1;
+bool same(At a, At b) {
+    return a.x == b.x && a.y == b.y;
 }
 
 bool onSegment(const Segment& s, At p) {
-    if (s.horizontal()) return near(p.y, s.y1) && p.x >= s.lo() - 1 && p.x <= s.hi() + 1;
-    return near(p.x, s.x1) && p.y >= s.lo() - 1 && p.y <= s.hi() + 1;
+    if (s.horizontal()) return p.y == s.y1 && p.x >= s.lo() && p.x <= s.hi();
+    return p.x == s.x1 && p.y >= s.lo() && p.y <= s.hi();
 }
 
 std::string text(At p) {
@@ -52,13 +52,11 @@ bool isNumber(const std::string& s) {
 int waysAt(const std::vector<Segment>& lines, At p) {
     bool way[4] = {false, false, false, false};
     for (const auto& s : lines) {
-        const int across = s.horizontal() ? p.y - s.y1 : p.x - s.x1;
+        if (!onSegment(s, p)) continue;
         const int along = s.horizontal() ? p.x : p.y;
-        if (std::abs(across) > 1 || along < s.lo() - 1 || along > s.hi() + 1) continue;
         const int base = s.horizontal() ? 0 : 2;
-        // A line must go on by three pixels to be seen as a way: truncation leaves spurs of two.
-        if (s.lo() < along - 2) way[base] = true;
-        if (s.hi() > along + 2) way[base + 1] = true;
+        if (s.lo() < along) way[base] = true;
+        if (s.hi() > along) way[base + 1] = true;
     }
     return way[0] + way[1] + way[2] + way[3];
 }
@@ -195,8 +193,7 @@ DrawingReading readDrawing(const RecordingCanvas& canvas) {
     };
     auto join = [&](std::size_t a, std::size_t b) { parent[find(a)] = find(b); };
     auto dotted = [&](At at) {
-        return std::any_of(p.dots.begin(), p.dots.end(),
-                           [&](At d) { return std::abs(d.x - at.x) <= 2 && std::abs(d.y - at.y) <= 2; });
+        return std::any_of(p.dots.begin(), p.dots.end(), [&](At d) { return same(d, at); });
     };
     // Where four ways meet without a dot the lines cross: only lines along one axis join there.
     auto crossing = [&](At at) { return waysAt(p.lines, at) == 4 && !dotted(at); };
@@ -250,7 +247,7 @@ DrawingReading readDrawing(const RecordingCanvas& canvas) {
             for (std::size_t j = 0; j < p.lines.size() && !met; ++j)
                 met = i != j && onSegment(p.lines[j], end);
             for (std::size_t q = 0; q < points.size() && !met; ++q)
-                met = near(points[q].at.x, end.x) && near(points[q].at.y, end.y);
+                met = same(points[q].at, end);
             if (!met) r.looseEnds.emplace_back(text(end), netOfLine(i));
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Reads a simplified diagram drawn on a RecordingCanvas back as a circuit, the way a reader of
-// the picture would: black lines join where an end of one lies on another, except where four
-// ways meet without a dot (a crossing); a part's terminals are where its leads start (cx ∓ 15 on its row)
-// and, for a three-terminal part, where its stub ends (cx, cy ∓ 10); a numbered grey mark joins the terminal
-// it stands on to the floating part listed under that number.
+// the picture would, to the pixel: black lines join where an end of one lies on another, except
+// where four ways meet without a dot (a crossing); a part's terminals are where its leads start
+// (cx ∓ 15 on its row) and, for a three-terminal part, where its stub ends (cx, cy ∓ 10); a
+// numbered grey mark joins the terminal it stands on to the floating part listed under that number.
 #include "platform/recordingCanvas.h"
 
 #include <map>

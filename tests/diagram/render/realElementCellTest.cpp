@@ -30,14 +30,19 @@ struct MarkCase {
 
 } // namespace
 
-TEST(RealElementCell, LeadsEndBesideTheSymbolAndOnePixelPastTheCell) {
+TEST(RealElementCell, LeadsEndBesideTheSymbolAndOnTheCellEdges) {
     RecordingCanvas canvas;
     NodeList floating;
     drawRealElementCell(canvas, "电阻1∧", RealCell{30, 30, 96, 56, 0, 0, "", false}, floating, {});
     auto lines = linesOf(canvas);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], (std::vector<int>{30, 58, 63, 58}));
-    EXPECT_EQ(lines[1], (std::vector<int>{93, 58, 127, 58}));
+    EXPECT_EQ(lines[1], (std::vector<int>{93, 58, 126, 58}));
+    // A cell handed over between pixels: its right lead ends where its exact right edge falls,
+    // not a cell width after its truncated left edge.
+    RecordingCanvas between;
+    drawRealElementCell(between, "电阻1∧", RealCell{30.75, 30, 96.5, 56, 0, 0, "", false}, floating, {});
+    EXPECT_EQ(linesOf(between)[1], (std::vector<int>{94, 58, 127, 58}));
 
     RecordingCanvas down;
     drawRealElementCell(down, "变阻器1◎", RealCell{30, 30, 96, 56, 0, 1, "左", true}, floating, {});

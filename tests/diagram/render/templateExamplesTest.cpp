@@ -1,5 +1,5 @@
 // Worked drawings with every coordinate known: truncation, the mirror rule with its call
-// order, the upside-down rule with its one-pixel lead, and guarded rails.
+// order, the upside-down rule, and guarded rails.
 #include "templateFixture.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST(TemplateExamples, DrawingsMatchTheirWorkedCoordinates) {
          {{"m3", 54, 86, "左", -1}, {"m1", 150, 142, "右", -1}, {"far(m2)", 150, 30, "", -1}},
          {},
          {{246, 114}, {54, 114}}},
-        // ┾ at stub-down 0 and, upside down, at stub-down 1 with its ◎ lead one pixel past the cell.
+        // ┾ at stub-down 0 and, upside down, at stub-down 1 with its ◎ lead from the cell's bottom edge.
         {"┾",
          {unit, unit},
          "○",
@@ -124,7 +124,7 @@ TEST(TemplateExamples, DrawingsMatchTheirWorkedCoordinates) {
          240,
          133,
          {{"m2", 24, 56, "", -1}, {"m1", 120, 0, "左", 1}},
-         {{120, 134, 120, 119}},
+         {{120, 133, 120, 119}},
          {{24, 66}, {168, 84}}},
         // ∝ with a tall e◎: X's row lies below the middle, so the rail starts at y + h/2.
         {"∝",

@@ -133,13 +133,9 @@ struct NamedPoint {
     int x, y;
 };
 
-bool near(int a, int b) {
-    return std::abs(a - b) <= 1;
-}
-
 bool onSegment(const Segment& s, int x, int y) {
-    if (s.x1 == s.x2) return near(x, s.x1) && y >= std::min(s.y1, s.y2) - 1 && y <= std::max(s.y1, s.y2) + 1;
-    return near(y, s.y1) && x >= std::min(s.x1, s.x2) - 1 && x <= std::max(s.x1, s.x2) + 1;
+    if (s.x1 == s.x2) return x == s.x1 && y >= std::min(s.y1, s.y2) && y <= std::max(s.y1, s.y2);
+    return y == s.y1 && x >= std::min(s.x1, s.x2) && x <= std::max(s.x1, s.x2);
 }
 
 std::string memberName(const TemplateDrawing& d, const std::string& terminal) {
@@ -157,14 +153,14 @@ std::vector<NamedPoint> terminalPoints(const TemplateDrawing& d, bool threeTermi
         int right = toPixel(m.x + m.w);
         if (m.threeTerminal) {
             bool openLeft = m.side == "左";
-            pts.push_back({name + (openLeft ? "○" : "●"), m.x, cy});
+            pts.push_back({name + (openLeft ? "○" : "●"), toPixel(m.x), cy});
             pts.push_back({name + (openLeft ? "●" : "○"), right, cy});
             int sx = cellCentre(m.x + m.w / 2);
-            pts.push_back({name + "◎", sx, m.stubDown == 1 ? toPixel(m.y + m.h) : m.y});
+            pts.push_back({name + "◎", sx, toPixel(m.stubDown == 1 ? m.y + m.h : m.y)});
         } else {
             std::string entered = m.terminal.substr(elementOfTerminal(m.terminal).size());
             std::string other = entered == "∧" ? "∨" : "∧";
-            pts.push_back({name + entered, m.x, cy});
+            pts.push_back({name + entered, toPixel(m.x), cy});
             pts.push_back({name + other, right, cy});
         }
     }
@@ -172,13 +168,13 @@ std::vector<NamedPoint> terminalPoints(const TemplateDrawing& d, bool threeTermi
     int midY = toPixel(c.y + c.h / 2);
     if (threeTerminalElement) {
         bool openLeft = c.side == "左";
-        pts.push_back({openLeft ? "○" : "●", c.x, midY});
+        pts.push_back({openLeft ? "○" : "●", toPixel(c.x), midY});
         pts.push_back({openLeft ? "●" : "○", toPixel(c.x + c.w), midY});
-        int top = c.stubDown == 1 ? toPixel(c.y + c.h + 1) : c.y;
+        int top = toPixel(c.stubDown == 1 ? c.y + c.h : c.y);
         pts.push_back({"◎", toPixel(c.x + c.w / 2), top});
     } else {
         bool up = c.entry != "∨";
-        pts.push_back({up ? "∧" : "∨", c.x, midY});
+        pts.push_back({up ? "∧" : "∨", toPixel(c.x), midY});
         pts.push_back({up ? "∨" : "∧", toPixel(c.x + c.w), midY});
     }
     return pts;
@@ -193,8 +189,7 @@ std::vector<std::string> looseLineEnds(const TemplateDrawing& d, bool threeTermi
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Segment& s = lines[i];
         for (auto [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
-            bool met =
-                std::any_of(pts.begin(), pts.end(), [&](auto& p) { return near(p.x, x) && near(p.y, y); });
+            bool met = std::any_of(pts.begin(), pts.end(), [&](auto& p) { return p.x == x && p.y == y; });
             for (std::size_t j = 0; j < lines.size() && !met; ++j)
                 if (j != i && onSegment(lines[j], x, y)) met = true;
             if (!met) loose.push_back(std::to_string(x) + "," + std::to_string(y));
@@ -225,7 +220,7 @@ std::vector<std::vector<std::string>> drawnNets(const TemplateDrawing& d, bool t
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (onSegment(lines[i], pts[p].x, pts[p].y)) join(lines.size() + p, i);
         for (std::size_t q = 0; q < pts.size(); ++q)
-            if (q != p && near(pts[p].x, pts[q].x) && near(pts[p].y, pts[q].y))
+            if (q != p && pts[p].x == pts[q].x && pts[p].y == pts[q].y)
                 join(lines.size() + p, lines.size() + q);
     }
     std::map<std::size_t, std::set<std::string>> groups;

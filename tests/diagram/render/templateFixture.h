@@ -8,7 +8,7 @@
 
 struct PlacedMember {
     std::string terminal;
-    int x = 0, y = 0;
+    double x = 0, y = 0;
     double w = 0, h = 0;
     int stubDown = -1;
     bool threeTerminal = false;
@@ -24,7 +24,7 @@ class RecordingDrawer : public BlockDrawer {
     std::vector<PlacedMember> members;
     std::vector<Segment> lines;
     std::vector<std::pair<int, int>> dots;
-    void place(const std::string& t, int x, int y, double w, double h, int stub,
+    void place(const std::string& t, double x, double y, double w, double h, int stub,
                const std::string* side) override {
         members.push_back({t, x, y, w, h, stub, side != nullptr, side ? *side : std::string()});
     }

@@ -87,7 +87,7 @@ TEST(TemplateExpression, ArithmeticFollowsTheTemplateNotation) {
     s.memberW = {2, 1};
     s.memberH = {1, 1};
     const Case cases[] = {
-        {"x+sx/4", 34},       {"y+h−sy/16", 184.5},  {"3·sy/16", 10.5},      {"⌊x+sx/4+0.5⌋+a1/2", 130},
+        {"x+sx/4", 34},       {"y+h−sy/16", 184.5},  {"3·sy/16", 10.5},      {"(x+sx/4+0.5)+a1/2", 130.5},
         {"max(a1, a2)", 192}, {"max(1, 1+1e−8)", 1}, {"max5(H1, H2, 2)", 2}, {"min(5, 7)", 5},
         {"mid(9, 5, 7)", 9},  {"mid(3, 5, 4)", 4},   {"mid(3, 5, 7)", 5},    {"W1+W2+0.75", 3.75},
         {"−b1+2·(b2−1)", 54}, {"1/8", 0.125},
