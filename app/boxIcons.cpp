@@ -42,9 +42,9 @@ QIcon boxEntryIcon(const std::string& entry) {
             canvas.setTextColour(0xFFFFFF);
             canvas.text(8, 0, "A");
         }
-    } else {
+    } else if (auto kind = parseKind(entry)) {
         ComponentRecord record;
-        initComponentRecord(entry, {}, kFactoryTableMode, 1, 0, 0, record);
+        initComponentRecord(*kind, {}, kFactoryTableMode, 1, 0, 0, record);
         auto look = componentLook(record);
         const QImage& picture =
             look ? transparentPictureFromTable(look->picture.table, look->picture.number) : QImage();

@@ -13,11 +13,12 @@ namespace {
 
 Document classroomExperiment() {
     Document d;
-    const char* kinds[] = {"开关",   "电灯",   "电阻",   "电阻箱", "变阻器",
-                           "电动机", "流表双", "压表双", "接线柱", "电铃"};
+    const Kind kinds[] = {Kind::Switch,      Kind::Lamp,  Kind::Resistor,      Kind::ResistanceBox,
+                          Kind::Rheostat,    Kind::Motor, Kind::DoubleAmmeter, Kind::DoubleVoltmeter,
+                          Kind::BindingPost, Kind::Bell};
     ComponentRecord supply;
     supply.id = "电源1";
-    supply.kind = "电源";
+    supply.kind = Kind::PowerSupply;
     supply.label = "电源";
     supply.d1 = 6.0;
     d.components.append(supply);

@@ -37,16 +37,16 @@ void buildTable() {
     resetModel();
     const int kinds = 18; // the component entries of the box
     for (int i = 0; i < 50; ++i) {
-        std::string kind(kExperimentBoxKinds[static_cast<std::size_t>(i % kinds)]);
-        if (isSingletonKind(kind) && i >= kinds) kind = "电阻";
+        Kind kind = *parseKind(kExperimentBoxKinds[static_cast<std::size_t>(i % kinds)]);
+        if (isSingletonKind(kind) && i >= kinds) kind = Kind::Resistor;
         ComponentRecord r;
         initComponentRecord(kind, g_components, kFactoryTableMode, i + 1, 20 + (i % 10) * 158,
                             20 + (i / 10) * 170, r);
-        r.state1 = kind == "电灯" ? 3 : r.state1;
+        r.state1 = kind == Kind::Lamp ? 3 : r.state1;
         r.current = 0.3;
         r.voltage = 2;
         int index = g_components.append(r);
-        if (kind == "多用表") g_multimeterIndex = index;
+        if (kind == Kind::Multimeter) g_multimeterIndex = index;
     }
     for (int w = 0; w < 70; ++w) {
         const auto& a = g_components.at(w % 50 + 1);

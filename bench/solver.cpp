@@ -12,13 +12,13 @@
 
 namespace {
 
-std::string place(std::string_view kind, double ohms, double rated = 1000.0) {
+std::string place(Kind kind, double ohms, double rated = 1000.0) {
     static std::array<int, 32> numbers{};
     int& n = numbers[static_cast<std::size_t>(kindCounterSlot(kind) + 1)];
     ComponentRecord c;
     initComponentRecord(kind, g_components, kFactoryTableMode, ++n, 0, 0, c);
     c.d2 = ohms;
-    if (c.kind != "电动机") c.d4 = rated; // lamps and bells far from burning out
+    if (c.kind != Kind::Motor) c.d4 = rated; // lamps and bells far from burning out
     g_components.append(c);
     return c.id;
 }
@@ -39,7 +39,7 @@ void wire(const std::string& from, const std::string& to) {
 void buildLadder(int components, bool nonlinear) {
     resetModel();
     ComponentRecord s;
-    initComponentRecord("电源", g_components, kFactoryTableMode, 1, 0, 0, s);
+    initComponentRecord(Kind::PowerSupply, g_components, kFactoryTableMode, 1, 0, 0, s);
     s.d1 = 12.0;
     s.d2 = 0.5;
     g_components.append(s);
@@ -47,23 +47,23 @@ void buildLadder(int components, bool nonlinear) {
     std::string bottom = "电源1∨";
     if (nonlinear) {
         ComponentRecord d;
-        initComponentRecord("二极管", g_components, kFactoryTableMode, 1, 0, 0, d);
+        initComponentRecord(Kind::Diode, g_components, kFactoryTableMode, 1, 0, 0, d);
         g_components.append(d);
         wire(top, "二极管1∧");
         top = "二极管1∨";
-        std::string t = place("温变电灯", 10.0, 12.0);
+        std::string t = place(Kind::TemperatureLamp, 10.0, 12.0);
         wire(top, t + "∧");
         top = t + "∨";
     }
-    constexpr std::array<std::string_view, 6> kSeriesKinds = {"电阻",   "电灯", "电阻箱",
-                                                              "电动机", "电铃", "电热烧瓶"};
+    constexpr std::array<Kind, 6> kSeriesKinds = {Kind::Resistor, Kind::Lamp, Kind::ResistanceBox,
+                                                  Kind::Motor,    Kind::Bell, Kind::HeatingFlask};
     for (int step = 0; g_components.count() + 2 <= components; ++step) {
         std::string along;
         if (step % 7 == 3)
-            along = place("流表单", 0.0);
+            along = place(Kind::Ammeter, 0.0);
         else if (step % 11 == 5) {
             ComponentRecord k;
-            initComponentRecord("开关", g_components, kFactoryTableMode, step + 1, 0, 0, k);
+            initComponentRecord(Kind::Switch, g_components, kFactoryTableMode, step + 1, 0, 0, k);
             k.state1 = 1;
             g_components.append(k);
             along = k.id;
@@ -75,15 +75,15 @@ void buildLadder(int components, bool nonlinear) {
         std::string rung;
         if (step % 5 == 4) {
             ComponentRecord v;
-            initComponentRecord("压表单", g_components, kFactoryTableMode, step + 1, 0, 0, v);
+            initComponentRecord(Kind::Voltmeter, g_components, kFactoryTableMode, step + 1, 0, 0, v);
             v.id = "电压表" + std::to_string(step + 1);
             v.d2 = 10000.0;
             g_components.append(v);
             rung = v.id;
         } else
-            rung = place(step % 2 ? "电阻" : "电灯", 50.0 + 10.0 * (step % 4));
+            rung = place(step % 2 ? Kind::Resistor : Kind::Lamp, 50.0 + 10.0 * (step % 4));
         wire(top, rung + "∧");
-        std::string next = step % 9 == 8 ? place("接线柱", 0.0) + "∧" : rung + "∨";
+        std::string next = step % 9 == 8 ? place(Kind::BindingPost, 0.0) + "∧" : rung + "∨";
         if (next != rung + "∨") wire(rung + "∨", next);
         wire(next, bottom);
         bottom = next;

@@ -11,7 +11,7 @@ void restoreCounters(std::array<int, N>& counters, const OneBased<ComponentRecor
     counters.fill(0);
     for (const ComponentRecord& c : parts) {
         const int slot = kindCounterSlot(c.kind);
-        if (slot >= 0 && slot < static_cast<int>(N))
+        if (slot < static_cast<int>(N))
             counters[static_cast<std::size_t>(slot)] =
                 std::max(counters[static_cast<std::size_t>(slot)], idNumber(c.id));
     }
@@ -48,8 +48,8 @@ void installDocument(Document d) {
         g_multimeterIndex = 0;
         g_temperatureLampPresent = 0;
         for (int i = 1; i <= d.components.count(); ++i) {
-            if (d.components.at(i).kind == "多用表") g_multimeterIndex = i;
-            if (d.components.at(i).kind == "温变电灯") g_temperatureLampPresent = 1;
+            if (d.components.at(i).kind == Kind::Multimeter) g_multimeterIndex = i;
+            if (d.components.at(i).kind == Kind::TemperatureLamp) g_temperatureLampPresent = 1;
         }
         g_components = std::move(d.components);
         g_wires = std::move(d.wires);

@@ -77,12 +77,14 @@ class FieldReader {
     bool ok_ = false;
 };
 
-bool readComponent(std::string_view line, ComponentRecord& c) {
+// A kind text this program does not know leaves the record unread and names it in `unknownKind`
+// (the first such record only), to refuse the document once its syntax is known to be sound.
+bool readComponent(std::string_view line, ComponentRecord& c, std::string& unknownKind) {
     FieldReader r(line, 19);
     c.id = r.text();
     c.label = r.text();
     c.labelFlag = r.integer();
-    c.kind = r.text();
+    const std::string kind = r.text();
     c.state1 = r.integer();
     c.state2 = r.integer();
     c.x = r.integer();
@@ -98,7 +100,12 @@ bool readComponent(std::string_view line, ComponentRecord& c) {
     c.redProbe.y = r.integer();
     c.blackProbe.x = r.integer();
     c.blackProbe.y = r.integer();
-    return r.ok();
+    if (!r.ok()) return false;
+    if (auto known = parseKind(kind))
+        c.kind = *known;
+    else if (unknownKind.empty())
+        unknownKind = "元件“" + c.id + "”的类型“" + kind + "”无法识别。";
+    return true;
 }
 
 bool readWire(std::string_view line, WireRecord& w) {
@@ -204,6 +211,10 @@ DocumentResult parseDocumentText(std::string_view text) {
         return lineFailure(0, "文档类型无法识别");
 
     const bool drawing = d.kind == DocumentKind::Drawing;
+    std::string unknownKind;
+    auto readKnownComponent = [&](std::string_view line, ComponentRecord& c) {
+        return readComponent(line, c, unknownKind);
+    };
     std::size_t at = 1;
     for (std::string_view name : kSectionHeaders) {
         if (name == "[junctions]" && !drawing) continue;
@@ -212,7 +223,7 @@ DocumentResult parseDocumentText(std::string_view text) {
         ++at;
         bool ok = true;
         if (name == "[components]")
-            ok = readSection(lines, at, d.components, readComponent);
+            ok = readSection(lines, at, d.components, readKnownComponent);
         else if (name == "[wires]")
             ok = readSection(lines, at, d.wires, readWire);
         else if (name == "[junctions]")
@@ -225,6 +236,7 @@ DocumentResult parseDocumentText(std::string_view text) {
     }
     // The text ends with the line break after "[end]".
     if (at != lines.size() - 1 || !lines.back().empty()) return lineFailure(at, "结尾有多余的内容");
+    if (!unknownKind.empty()) return failure(unknownKind);
     result.ok = true;
     return result;
 }

@@ -13,7 +13,7 @@ namespace {
 // Values that choose an entry of a fixed table (a picture, a metal, a selector position).
 enum class Field { State1, WholeD1 };
 struct Range {
-    std::string_view kind;
+    Kind kind;
     Field field;
     int low;
     int high;
@@ -21,29 +21,35 @@ struct Range {
 };
 
 constexpr Range kExperimentRanges[] = {
-    {"电源", Field::State1, 0, 7, "电源类型"},        {"开关", Field::State1, 0, 1, "开关状态"},
-    {"双掷", Field::State1, 0, 3, "开关状态"},        {"变阻器", Field::State1, 0, 100, "触点位置"},
-    {"流表双", Field::State1, 0, 2, "接线量程"},      {"压表双", Field::State1, 0, 2, "接线量程"},
-    {"多用表", Field::State1, 1, 20, "选择开关档位"}, {"二极管", Field::WholeD1, 0, 2, "颜色"},
-    {"电阻测试", Field::WholeD1, 1, 5, "金属丝类别"},
+    {Kind::PowerSupply, Field::State1, 0, 7, "电源类型"},
+    {Kind::Switch, Field::State1, 0, 1, "开关状态"},
+    {Kind::DoubleThrow, Field::State1, 0, 3, "开关状态"},
+    {Kind::Rheostat, Field::State1, 0, 100, "触点位置"},
+    {Kind::DoubleAmmeter, Field::State1, 0, 2, "接线量程"},
+    {Kind::DoubleVoltmeter, Field::State1, 0, 2, "接线量程"},
+    {Kind::Multimeter, Field::State1, 1, 20, "选择开关档位"},
+    {Kind::Diode, Field::WholeD1, 0, 2, "颜色"},
+    {Kind::TestBench, Field::WholeD1, 1, 5, "金属丝类别"},
 };
 
 constexpr Range kDrawingRanges[] = {
-    {"开关", Field::State1, 0, 1, "开关状态"},
-    {"双掷", Field::State1, 0, 3, "开关状态"},
-    {"变阻器", Field::State1, 0, 100, "触点位置"},
+    {Kind::Switch, Field::State1, 0, 1, "开关状态"},
+    {Kind::DoubleThrow, Field::State1, 0, 3, "开关状态"},
+    {Kind::Rheostat, Field::State1, 0, 100, "触点位置"},
 };
 
 // Symbol codes of the drawing board by kind (codes 51..58 are the rheostat with one lead left out).
 struct CodeSpan {
     int first;
     int last;
-    std::string_view kind;
+    Kind kind;
 };
 constexpr CodeSpan kSymbolCodes[] = {
-    {1, 4, "电源"},     {5, 8, "开关"},     {9, 20, "双掷"},    {21, 22, "电灯"},   {23, 24, "电铃"},
-    {25, 26, "电阻"},   {27, 28, "电阻箱"}, {29, 32, "变阻器"}, {33, 34, "电动机"}, {35, 38, "流计单"},
-    {39, 42, "流表双"}, {43, 46, "压表双"}, {47, 50, "二极管"}, {51, 58, "变阻器"},
+    {1, 4, Kind::PowerSupply},     {5, 8, Kind::Switch},          {9, 20, Kind::DoubleThrow},
+    {21, 22, Kind::Lamp},          {23, 24, Kind::Bell},          {25, 26, Kind::Resistor},
+    {27, 28, Kind::ResistanceBox}, {29, 32, Kind::Rheostat},      {33, 34, Kind::Motor},
+    {35, 38, Kind::Galvanometer},  {39, 42, Kind::DoubleAmmeter}, {43, 46, Kind::DoubleVoltmeter},
+    {47, 50, Kind::Diode},         {51, 58, Kind::Rheostat},
 };
 
 std::string quoted(std::string_view s) {
@@ -79,7 +85,7 @@ std::string checkRanges(const ComponentRecord& c, bool drawing) {
                 break;
             }
         return "元件" + quoted(c.id) + "的符号代码" + std::to_string(c.pictureNumber) + "与类型" +
-               quoted(c.kind) + "不符。";
+               quoted(kindText(c.kind)) + "不符。";
     }
     return {};
 }
@@ -93,20 +99,21 @@ bool idMatchesKind(const ComponentRecord& c, bool drawing) {
     return base == experimentIdBase(c.kind, true) || base == experimentIdBase(c.kind, false);
 }
 
-std::string checkComponents(const Document& d, std::map<std::string, std::string, std::less<>>& kindOfId) {
+std::string checkComponents(const Document& d, std::map<std::string, Kind, std::less<>>& kindOfId) {
     const bool drawing = d.kind == DocumentKind::Drawing;
-    std::map<std::string, int, std::less<>> singletons;
+    std::map<Kind, int> singletons;
     for (const ComponentRecord& c : d.components) {
-        const bool known = drawing ? isBoardKind(c.kind) : isComponentKind(c.kind);
-        if (!known) return "元件" + quoted(c.id) + "的类型" + quoted(c.kind) + "无法识别。";
+        const std::string_view kind = kindText(c.kind);
+        if (drawing && !isBoardKind(c.kind))
+            return "元件" + quoted(c.id) + "的类型" + quoted(kind) + "无法识别。";
         if (!idMatchesKind(c, drawing))
-            return "元件编号" + quoted(c.id) + "与它的类型" + quoted(c.kind) + "不符。";
+            return "元件编号" + quoted(c.id) + "与它的类型" + quoted(kind) + "不符。";
         if (!kindOfId.emplace(c.id, c.kind).second) return "元件编号" + quoted(c.id) + "重复出现。";
-        const bool single = drawing ? c.kind == "电源" : isSingletonKind(c.kind);
+        const bool single = drawing ? c.kind == Kind::PowerSupply : isSingletonKind(c.kind);
         if (single) {
-            if (++singletons[c.kind] > 1) return "文件中有不止一个" + quoted(c.kind) + "，只能有一个。";
+            if (++singletons[c.kind] > 1) return "文件中有不止一个" + quoted(kind) + "，只能有一个。";
             if (c.id != experimentIdBase(c.kind, false) + "1")
-                return "元件编号" + quoted(c.id) + "不对：" + quoted(c.kind) + "只能是" +
+                return "元件编号" + quoted(c.id) + "不对：" + quoted(kind) + "只能是" +
                        quoted(experimentIdBase(c.kind, false) + "1") + "。";
         }
         if ((c.labelFlag != 0 && c.labelFlag != 1) || (c.hiddenValues != 0 && c.hiddenValues != 1))
@@ -119,7 +126,7 @@ std::string checkComponents(const Document& d, std::map<std::string, std::string
 // A terminal text is a component id, "左" or "右" for the halves of a rheostat or a double-throw
 // switch, and the mark "∧" or "∨". Gives the problem, or "" when it names an existing terminal.
 std::string checkTerminal(std::string_view terminal,
-                          const std::map<std::string, std::string, std::less<>>& kindOfId) {
+                          const std::map<std::string, Kind, std::less<>>& kindOfId) {
     const std::string_view mark = lastCharacter(terminal);
     if (mark != "∧" && mark != "∨") return "端点" + quoted(terminal) + "的写法不对。";
     const std::string_view element = terminal.substr(0, terminal.size() - mark.size());
@@ -127,12 +134,13 @@ std::string checkTerminal(std::string_view terminal,
     const std::string_view half = lastCharacter(element);
     if (half == "左" || half == "右") {
         auto it = kindOfId.find(element.substr(0, element.size() - half.size()));
-        if (it != kindOfId.end() && (it->second == "变阻器" || it->second == "双掷")) return {};
+        if (it != kindOfId.end() && (it->second == Kind::Rheostat || it->second == Kind::DoubleThrow))
+            return {};
     }
     return "端点" + quoted(terminal) + "所连接的元件不存在。";
 }
 
-std::string checkWires(const Document& d, const std::map<std::string, std::string, std::less<>>& kindOfId,
+std::string checkWires(const Document& d, const std::map<std::string, Kind, std::less<>>& kindOfId,
                        std::set<int>& wireIds) {
     const bool drawing = d.kind == DocumentKind::Drawing;
     for (int i = 1; i <= d.wires.count(); ++i) {
@@ -151,8 +159,7 @@ std::string checkWires(const Document& d, const std::map<std::string, std::strin
 
 // Wire ids naming no wire are not refused: a drawing saved while a wire was being drawn has one,
 // and reading drops them (installDocument).
-std::string checkJunctions(const Document& d,
-                           const std::map<std::string, std::string, std::less<>>& kindOfId) {
+std::string checkJunctions(const Document& d, const std::map<std::string, Kind, std::less<>>& kindOfId) {
     for (int i = 1; i <= d.junctions.count(); ++i) {
         const JunctionRecord& j = d.junctions.at(i);
         const std::string where = "连接点" + std::to_string(i) + "：";
@@ -166,7 +173,7 @@ std::string checkJunctions(const Document& d,
 } // namespace
 
 std::string validateDocument(const Document& d) {
-    std::map<std::string, std::string, std::less<>> kindOfId;
+    std::map<std::string, Kind, std::less<>> kindOfId;
     std::set<int> wireIds;
     if (std::string p = checkComponents(d, kindOfId); !p.empty()) return p;
     if (std::string p = checkWires(d, kindOfId, wireIds); !p.empty()) return p;

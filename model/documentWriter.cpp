@@ -81,7 +81,7 @@ class Fields {
 
 std::string componentLine(const ComponentRecord& c, bool& finite) {
     Fields f;
-    f.text(c.id).text(c.label).number(c.labelFlag).text(c.kind);
+    f.text(c.id).text(c.label).number(c.labelFlag).text(kindText(c.kind));
     f.number(c.state1).number(c.state2).number(c.x).number(c.y);
     f.number(c.d1).number(c.d2).number(c.d3).number(c.d4).number(c.d5);
     f.number(c.hiddenValues).number(c.pictureNumber);

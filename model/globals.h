@@ -13,7 +13,7 @@ extern OneBased<ComponentRecord> g_components;
 extern OneBased<WireRecord> g_wires;
 extern OneBased<AnnotationRecord> g_annotations;
 extern OneBased<ArrowRecord> g_arrows;
-// Name counters, one slot per entry of kCounterNames (kindCounterSlot gives the slot).
+// Name counters; kindCounterSlot gives the slot of a kind (the meter variants share theirs).
 extern std::array<int, kExperimentCounterCount> g_kindCounters;
 extern int g_selectedComponent;      // 1-based, 0 none
 extern int g_multimeterIndex;        // 1-based index of "多用表1", 0 none

@@ -1,46 +1,35 @@
 #include "model/kinds.h"
 
-#include <algorithm>
-
-namespace {
-template <std::size_t N> bool contains(const std::array<std::string_view, N>& list, std::string_view v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-} // namespace
-
-bool isBoardKind(std::string_view kind) {
-    return contains(kBoardBoxKinds, kind) && kind != "注释" && kind != "箭头";
+bool isBoardKind(Kind kind) {
+    return kindRow(kind).boardSymbol != 0;
 }
 
-bool isComponentKind(std::string_view kind) { return contains(kComponentKinds, kind); }
-
-int kindCounterSlot(std::string_view kind) {
-    std::string_view name = kind;
-    if (kind == "流计单") name = "电流计";
-    else if (kind == "流表单" || kind == "流表双") name = "电流表";
-    else if (kind == "压表单" || kind == "压表双") name = "电压表";
-    auto it = std::find(kCounterNames.begin(), kCounterNames.end(), name);
-    return it == kCounterNames.end() ? -1 : static_cast<int>(it - kCounterNames.begin());
+int kindCounterSlot(Kind kind) {
+    return kindRow(kind).counterSlot;
 }
 
-std::string experimentIdBase(std::string_view kind, bool idealMeter) {
-    std::string prefix = idealMeter ? "理想" : "";
-    if (kind == "流计单") return prefix + "电流计";
-    if (kind == "流表单" || kind == "流表双") return prefix + "电流表";
-    if (kind == "压表单" || kind == "压表双") return prefix + "电压表";
-    if (kind == "双掷") return "双掷开关";
-    return std::string(kind);
+std::string experimentIdBase(Kind kind, bool idealMeter) {
+    const KindRow& row = kindRow(kind);
+    return (idealMeter && row.meter != MeterFamily::None ? "理想" : "") + std::string(row.idBase);
 }
 
-std::string boardIdBase(std::string_view kind) { return experimentIdBase(kind, true); }
-
-bool isSingletonKind(std::string_view kind) {
-    return kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯";
+std::string boardIdBase(Kind kind) {
+    return experimentIdBase(kind, true);
 }
 
-bool isAmmeterKind(std::string_view kind) { return kind == "流计单" || kind == "流表单" || kind == "流表双"; }
-bool isVoltmeterKind(std::string_view kind) { return kind == "压表单" || kind == "压表双"; }
-bool isMeterKind(std::string_view kind) { return isAmmeterKind(kind) || isVoltmeterKind(kind); }
+bool isSingletonKind(Kind kind) {
+    return kindRow(kind).oneOnly;
+}
+
+bool isAmmeterKind(Kind kind) {
+    return kindRow(kind).meter == MeterFamily::Current;
+}
+bool isVoltmeterKind(Kind kind) {
+    return kindRow(kind).meter == MeterFamily::Voltage;
+}
+bool isMeterKind(Kind kind) {
+    return kindRow(kind).meter != MeterFamily::None;
+}
 
 int idNumber(std::string_view id) {
     std::size_t end = id.size(), start = end;

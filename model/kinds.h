@@ -1,11 +1,13 @@
 #pragma once
-// The component kinds, their order in the component boxes and their name counters.
+// Questions about kinds answered from the kind table, and the ids and counters built on them.
+#include "model/kind.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 inline constexpr int kExperimentCounterCount = 18;
-inline constexpr int kBoardCounterCount = 15;
+inline constexpr int kBoardCounterCount = 15; // the board uses the first slots
 
 // The experiment's component box, in its order; the last two entries are tools.
 inline constexpr std::array<std::string_view, 20> kExperimentBoxKinds = {
@@ -17,39 +19,28 @@ inline constexpr std::array<std::string_view, 15> kBoardBoxKinds = {
     "电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
     "流表双", "压表双", "二极管", "注释", "箭头"};
 
-// What each name-counter slot counts, in slot order (slot 0 first). The board uses the first 15.
-inline constexpr std::array<std::string_view, kExperimentCounterCount> kCounterNames = {
-    "电源", "开关", "电灯", "电阻", "变阻器", "电动机", "电流表", "电压表", "电流计",
-    "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶"};
-
-// Every kind text a component record may carry (the two single-range meters are not in the box).
-inline constexpr std::array<std::string_view, 20> kComponentKinds = {
-    "电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
-    "流表单", "流表双", "压表单", "压表双", "多用表", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶"};
-
 // Kinds the drawing board can hold.
-bool isBoardKind(std::string_view kind);
-bool isComponentKind(std::string_view kind);
+bool isBoardKind(Kind kind);
 
-// 0-based slot of g_kindCounters / g_boardKindCounters that numbers the kind, -1 for none.
-int kindCounterSlot(std::string_view kind);
+// 0-based slot of g_kindCounters / g_boardKindCounters that numbers the kind.
+int kindCounterSlot(Kind kind);
 
 // Id base of a kind on the experiment table. Meters are ideal (prefix "理想") unless given
 // an internal resistance.
-std::string experimentIdBase(std::string_view kind, bool idealMeter);
+std::string experimentIdBase(Kind kind, bool idealMeter);
 // Id base of a kind on the drawing board (meters are always ideal there).
-std::string boardIdBase(std::string_view kind);
+std::string boardIdBase(Kind kind);
 
 // The kinds that exist at most once, with their fixed ids.
 inline constexpr std::string_view kPowerId = "电源1";
 inline constexpr std::string_view kMultimeterId = "多用表1";
 inline constexpr std::string_view kDiodeId = "二极管1";
 inline constexpr std::string_view kTemperatureLampId = "温变电灯1";
-bool isSingletonKind(std::string_view kind);
+bool isSingletonKind(Kind kind);
 
-bool isMeterKind(std::string_view kind); // galvanometer, ammeters, voltmeters
-bool isAmmeterKind(std::string_view kind); // "流计单", "流表单", "流表双"
-bool isVoltmeterKind(std::string_view kind); // "压表单", "压表双"
+bool isMeterKind(Kind kind);     // galvanometer, ammeters, voltmeters
+bool isAmmeterKind(Kind kind);   // galvanometer and ammeters
+bool isVoltmeterKind(Kind kind); // voltmeters
 
 // The decimal number at the end of an id (0 when there is none).
 int idNumber(std::string_view id);

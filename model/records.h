@@ -1,5 +1,6 @@
 #pragma once
 // The plain records of the experiment and the drawing board.
+#include "model/kind.h"
 #include "model/point.h"
 #include "platform/font.h"
 
@@ -12,7 +13,7 @@ struct ComponentRecord {
     std::string id;    // id base + number, unique ("电源1", "理想电流表2", "双掷开关1")
     std::string label; // shown name
     int labelFlag = 0; // 1 when the label holds no double-byte character
-    std::string kind;  // kind text ("电源", "流表双", ...)
+    Kind kind = Kind::PowerSupply;
     int state1 = 0;
     int state2 = 0;
     int x = 0; // table: canvas pixels of the picture's top-left; board: grid column

@@ -12,7 +12,7 @@ namespace {
 void resetFreeDoubleRangeMeter(ComponentRecord& meter, bool isSelected) {
     if (isTerminalWired(meter.id + "∧")) return;
     meter.state1 = 0;
-    if (meter.kind == "流表双") {
+    if (meter.kind == Kind::DoubleAmmeter) {
         meter.d3 = 3.0;
         if (isSelected) {
             g_settingsPanel.text(PanelBox::RatedCurrent) = "3";
@@ -35,7 +35,7 @@ void lockSelected(const ComponentRecord& record) {
         if (record.state1 > 0) g_settingsPanel.enable(PanelBox::Voltage, !wired);
     } else if (record.id == kDiodeId) {
         g_settingsPanel.enable(PanelBox::Contact, !wired);
-    } else if (record.kind == "流表单" || record.kind == "压表单") {
+    } else if (record.kind == Kind::Ammeter || record.kind == Kind::Voltmeter) {
         g_settingsPanel.enable(PanelBox::Category, !wired);
     }
 }
@@ -46,7 +46,7 @@ void lockWiredSettings() {
     for (int i = 1; i <= g_components.count(); ++i) {
         ComponentRecord& record = g_components.at(i);
         const bool isSelected = i == g_selectedComponent;
-        if (record.kind == "流表双" || record.kind == "压表双") {
+        if (record.kind == Kind::DoubleAmmeter || record.kind == Kind::DoubleVoltmeter) {
             resetFreeDoubleRangeMeter(record, isSelected);
             if (isSelected) g_settingsPanel.enable(PanelBox::Category, !componentHasWire(record.id));
         } else if (isSelected) {

@@ -17,7 +17,7 @@ std::string withoutIdeal(std::string id) {
     return id;
 }
 
-int& counterOf(std::string_view kind) {
+int& counterOf(Kind kind) {
     return g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))];
 }
 
@@ -36,8 +36,8 @@ bool switchSupply(ComponentRecord& r, int choice) {
 
 // Double-range meter (choice 0) or general meter (choice 1); ideal after any switch.
 bool switchMeter(ComponentRecord& r, int choice, bool ammeter) {
-    const char* single = ammeter ? "流表单" : "压表单";
-    const char* dual = ammeter ? "流表双" : "压表双";
+    const Kind single = ammeter ? Kind::Ammeter : Kind::Voltmeter;
+    const Kind dual = ammeter ? Kind::DoubleAmmeter : Kind::DoubleVoltmeter;
     const bool applies = (choice == 0 && r.kind == single) || (choice == 1 && r.kind == dual);
     if (!applies) return false;
     changeComponentId(r, std::string(kIdeal) + withoutIdeal(r.id));
@@ -52,20 +52,20 @@ bool switchMeter(ComponentRecord& r, int choice, bool ammeter) {
 }
 
 bool switchLamp(ComponentRecord& r, int choice) {
-    if (choice == 1 && r.kind == "电灯") {
+    if (choice == 1 && r.kind == Kind::Lamp) {
         // Only one temperature-dependent lamp may exist; its id is fixed.
         if (g_temperatureLampPresent == 1) return false;
         g_temperatureLampPresent = 1;
-        counterOf("温变电灯") = 1;
+        counterOf(Kind::TemperatureLamp) = 1;
         changeComponentId(r, std::string(kTemperatureLampId));
-        r.kind = "温变电灯";
+        r.kind = Kind::TemperatureLamp;
         r.d5 = 10.0;
-    } else if (choice == 0 && r.kind == "温变电灯") {
-        counterOf("温变电灯") = 0;
+    } else if (choice == 0 && r.kind == Kind::TemperatureLamp) {
+        counterOf(Kind::TemperatureLamp) = 0;
         g_temperatureLampPresent = 0;
-        const int number = ++counterOf("电灯");
-        changeComponentId(r, "电灯" + std::to_string(number));
-        r.kind = "电灯";
+        const int number = ++counterOf(Kind::Lamp);
+        changeComponentId(r, experimentIdBase(Kind::Lamp, false) + std::to_string(number));
+        r.kind = Kind::Lamp;
         r.d5 = 0.0;
     } else {
         return false;
@@ -103,13 +103,13 @@ void changeCategory(int choice) {
     if (!g_components.valid(g_selectedComponent)) return;
     ComponentRecord& r = g_components.at(g_selectedComponent);
     bool lampConverted = false;
-    if (r.kind == "电源") {
+    if (r.kind == Kind::PowerSupply) {
         switchSupply(r, choice);
-    } else if (r.kind == "流表单" || r.kind == "流表双") {
+    } else if (r.kind == Kind::Ammeter || r.kind == Kind::DoubleAmmeter) {
         switchMeter(r, choice, true);
-    } else if (r.kind == "压表单" || r.kind == "压表双") {
+    } else if (r.kind == Kind::Voltmeter || r.kind == Kind::DoubleVoltmeter) {
         switchMeter(r, choice, false);
-    } else if (r.kind == "电灯" || r.kind == "温变电灯") {
+    } else if (r.kind == Kind::Lamp || r.kind == Kind::TemperatureLamp) {
         lampConverted = switchLamp(r, choice);
     }
     if (lampConverted)

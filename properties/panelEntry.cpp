@@ -52,16 +52,16 @@ void editVoltageField() {
     const ComponentRecord* record = selected();
     if (!record) return;
     std::string title;
-    if (record->kind == "电源") {
+    if (record->kind == Kind::PowerSupply) {
         if (record->state1 == 0 && panelShowsValues())
             title = "修改电源电压";
         else if (record->state1 >= 1 && record->state1 <= 4)
             title = "修改干电池数";
         else if (record->state1 > 4)
             title = "修改蓄电池数";
-    } else if (record->kind == "二极管") {
+    } else if (record->kind == Kind::Diode) {
         title = "修改二极管颜色";
-    } else if (record->kind == "电阻测试") {
+    } else if (record->kind == Kind::TestBench) {
         title = "修改金属丝类别";
     }
     openIfTitled(title);
@@ -70,20 +70,20 @@ void editVoltageField() {
 void editResistanceField() {
     const ComponentRecord* record = selected();
     if (!record || !panelShowsValues()) return;
-    const std::string& kind = record->kind;
-    if (kind == "电阻箱") {
+    const Kind kind = record->kind;
+    if (kind == Kind::ResistanceBox) {
         openResistanceBoxFromPanel();
         return;
     }
-    if (kind == "流计单")
+    if (kind == Kind::Galvanometer)
         openParameterDialog("修改电流计内阻");
-    else if (kind == "流表单" || kind == "流表双")
+    else if (kind == Kind::Ammeter || kind == Kind::DoubleAmmeter)
         openParameterDialog("修改电流表内阻");
-    else if (kind == "压表单" || kind == "压表双")
+    else if (kind == Kind::Voltmeter || kind == Kind::DoubleVoltmeter)
         openParameterDialog("修改电压表内阻");
-    else if (kind == "电源")
+    else if (kind == Kind::PowerSupply)
         openParameterDialog("修改电源内阻");
-    else if (kind == "温变电灯")
+    else if (kind == Kind::TemperatureLamp)
         openParameterDialog("修改变阻电灯基础阻值");
     else
         openParameterDialog("修改电阻值");

@@ -36,19 +36,19 @@ constexpr std::array<LayoutRow, 19> kLayouts = {{
 }};
 // clang-format on
 
-std::vector<std::string> listItems(std::string_view title, std::string_view kind) {
+std::vector<std::string> listItems(std::string_view title, std::optional<Kind> kind) {
     if (title == "修改二极管颜色") return {"红色", "黄色", "蓝色"};
     if (title == "修改金属丝类别") return {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"};
-    if (kind == "电源") return {"干电池", "蓄电池", "高能电池"};
-    if (kind == "流表单" || kind == "流表双") return {"双量程电流表", "通用电流表"};
-    if (kind == "压表单" || kind == "压表双") return {"双量程电压表", "通用电压表"};
-    if (kind == "电灯" || kind == "温变电灯") return {"常规电灯", "变阻电灯"};
+    if (kind == Kind::PowerSupply) return {"干电池", "蓄电池", "高能电池"};
+    if (kind == Kind::Ammeter || kind == Kind::DoubleAmmeter) return {"双量程电流表", "通用电流表"};
+    if (kind == Kind::Voltmeter || kind == Kind::DoubleVoltmeter) return {"双量程电压表", "通用电压表"};
+    if (kind == Kind::Lamp || kind == Kind::TemperatureLamp) return {"常规电灯", "变阻电灯"};
     return {};
 }
 
 } // namespace
 
-ParameterDialogLayout parameterDialogLayout(const std::string& title, const std::string& kind) {
+ParameterDialogLayout parameterDialogLayout(const std::string& title, std::optional<Kind> kind) {
     ParameterDialogLayout result;
     result.prompt = "请输入参数值：";
     for (const auto& row : kLayouts) {

@@ -1,6 +1,9 @@
 #pragma once
 // How the parameter dialog lays itself out for an operation title: choice or entry (the meters'
 // internal resistances), a list, or a plain entry; its prompt, input mode, list items and height.
+#include "model/kind.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,8 @@ struct ParameterDialogLayout {
     int height = 130;               // designed window height, before the frame correction
 };
 
-// The layout for a title; kind is the selected component's kind (it decides the category list).
+// The layout for a title; kind is the selected component's kind, if any (it decides the category list).
 // An unknown title gets the plain entry layout with the prompt "请输入参数值：".
-ParameterDialogLayout parameterDialogLayout(const std::string& title, const std::string& kind);
+ParameterDialogLayout parameterDialogLayout(const std::string& title, std::optional<Kind> kind);
 
 inline constexpr int kParamDialogWidth = 251;

@@ -115,7 +115,7 @@ void recomputeWireResistance(ComponentRecord& bench) {
 
 // The motor's resistance follows both of its ratings.
 void recomputeMotorResistance(ComponentRecord& r) {
-    if (r.kind == "电动机" && r.d5 > kTolerance) r.d2 = r.d4 * r.d4 / r.d5;
+    if (r.kind == Kind::Motor && r.d5 > kTolerance) r.d2 = r.d4 * r.d4 / r.d5;
 }
 
 void storeValue(ComponentRecord& r, Store store, double v) {

@@ -10,20 +10,21 @@
 
 namespace {
 
-std::string boardHelpPrefix(std::string_view kind) {
-    if (kind == "开关") return "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n";
-    if (kind == "双掷") return "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n";
-    if (kind == "变阻器")
+std::string boardHelpPrefix(Kind kind) {
+    if (kind == Kind::Switch) return "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n";
+    if (kind == Kind::DoubleThrow)
+        return "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n";
+    if (kind == Kind::Rheostat)
         return "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n";
     return "";
 }
 
-std::string boardCategory(std::string_view kind) {
-    if (kind == "双掷") return "双掷开关";
-    if (kind == "流计单") return "灵敏电流计";
-    if (kind == "流表单" || kind == "流表双") return "电流表";
-    if (kind == "压表单" || kind == "压表双") return "电压表";
-    return std::string(kind);
+std::string boardCategory(Kind kind) {
+    if (kind == Kind::DoubleThrow) return "双掷开关";
+    if (kind == Kind::Galvanometer) return "灵敏电流计";
+    if (kind == Kind::Ammeter || kind == Kind::DoubleAmmeter) return "电流表";
+    if (kind == Kind::Voltmeter || kind == Kind::DoubleVoltmeter) return "电压表";
+    return std::string(kindText(kind));
 }
 
 void refreshBoardPanel(int index) {
@@ -62,8 +63,8 @@ bool panelShowsValues() {
 void onHiddenValueIconDoubleClick() {
     if (!g_components.valid(g_selectedComponent)) return;
     ComponentRecord& record = g_components.at(g_selectedComponent);
-    if (record.kind == "开关" || record.kind == "双掷" || record.kind == "接线柱" ||
-        record.kind == "多用表" || record.kind == "电热烧瓶") {
+    if (record.kind == Kind::Switch || record.kind == Kind::DoubleThrow || record.kind == Kind::BindingPost ||
+        record.kind == Kind::Multimeter || record.kind == Kind::HeatingFlask) {
         g_settingsPanel.picture = PanelPicture::CheckMark;
         record.hiddenValues = 0;
         propertiesHost().settingsPanelChanged();

@@ -50,7 +50,7 @@ constexpr unsigned bit(PanelBox box) {
 constexpr unsigned kNotConsulted = 1u << 31;
 
 struct PanelRow {
-    std::string_view kind;
+    Kind kind;
     int variantLow; // the supply's variants, -1 for the other kinds
     int variantHigh;
     const char* category;
@@ -75,42 +75,42 @@ constexpr unsigned R = bit(PanelBox::Resistance), V = bit(PanelBox::Voltage), C 
 
 // clang-format off
 const std::array<PanelRow, 22> kRows = {{
-    {"电源", 0, 0, "高能电池", Lock::WhenWired,
+    {Kind::PowerSupply, 0, 0, "高能电池", Lock::WhenWired,
      {on(Show::D1), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, V | R},
-    {"电源", 1, 4, "干电池", Lock::WhenWired,
+    {Kind::PowerSupply, 1, 4, "干电池", Lock::WhenWired,
      {wiredLock(Show::State1, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, R},
-    {"电源", 5, 7, "蓄电池", Lock::WhenWired,
+    {Kind::PowerSupply, 5, 7, "蓄电池", Lock::WhenWired,
      {wiredLock(Show::State1Cells, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "前方电极(F)："), off, off}, R},
-    {"开关", -1, -1, "开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
-    {"双掷", -1, -1, "双掷开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
-    {"电灯", -1, -1, "常规电灯", Lock::WhileTemperatureLamp,
+    {Kind::Switch, -1, -1, "开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
+    {Kind::DoubleThrow, -1, -1, "双掷开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
+    {Kind::Lamp, -1, -1, "常规电灯", Lock::WhileTemperatureLamp,
      {off, on(Show::D2), on(Show::LampState, "元件状态(C)："), on(Show::D4), off}, R | RV},
-    {"温变电灯", -1, -1, "变阻电灯", Lock::Never,
+    {Kind::TemperatureLamp, -1, -1, "变阻电灯", Lock::Never,
      {off, on(Show::D5), on(Show::LampState, "元件状态(C)："), on(Show::D4), off}, R | RV},
-    {"电铃", -1, -1, "内击式直流电铃", Lock::Always, {off, on(Show::D2), off, on(Show::D4), off}, R | RV},
-    {"电阻", -1, -1, "教学电阻", Lock::Always,
+    {Kind::Bell, -1, -1, "内击式直流电铃", Lock::Always, {off, on(Show::D2), off, on(Show::D4), off}, R | RV},
+    {Kind::Resistor, -1, -1, "教学电阻", Lock::Always,
      {off, on(Show::D2), on(Show::ResistorState, "元件状态(C)："), off, off}, R | C},
-    {"电阻箱", -1, -1, "电阻箱", Lock::Always, {off, on(Show::D2), off, off, off}, kNotConsulted},
-    {"变阻器", -1, -1, "变阻器", Lock::Always, {off, on(Show::D2), locked(Show::State1Whole), off, off}, R},
-    {"电动机", -1, -1, "电动机", Lock::Always,
+    {Kind::ResistanceBox, -1, -1, "电阻箱", Lock::Always, {off, on(Show::D2), off, off, off}, kNotConsulted},
+    {Kind::Rheostat, -1, -1, "变阻器", Lock::Always, {off, on(Show::D2), locked(Show::State1Whole), off, off}, R},
+    {Kind::Motor, -1, -1, "电动机", Lock::Always,
      {off, off, off, on(Show::D4), on(Show::D5, "额定功率(W)：")}, RV | RC},
-    {"流计单", -1, -1, "灵敏电流计", Lock::Always, {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
-    {"流表单", -1, -1, "通用电流表", Lock::WhenWired,
+    {Kind::Galvanometer, -1, -1, "灵敏电流计", Lock::Always, {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
+    {Kind::Ammeter, -1, -1, "通用电流表", Lock::WhenWired,
      {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
-    {"流表双", -1, -1, "双量程电流表", Lock::WhenWired,
+    {Kind::DoubleAmmeter, -1, -1, "双量程电流表", Lock::WhenWired,
      {off, on(Show::AmmeterResistance), off, off, locked(Show::D3)}, R},
-    {"压表单", -1, -1, "通用电压表", Lock::WhenWired,
+    {Kind::Voltmeter, -1, -1, "通用电压表", Lock::WhenWired,
      {off, on(Show::VoltmeterResistance), off, on(Show::D4), off}, R | RV},
-    {"压表双", -1, -1, "双量程电压表", Lock::WhenWired,
+    {Kind::DoubleVoltmeter, -1, -1, "双量程电压表", Lock::WhenWired,
      {off, on(Show::VoltmeterResistance), off, locked(Show::D4), off}, R},
-    {"多用表", -1, -1, "多用表", Lock::Always, {off, off, off, off, off}, kNotConsulted},
-    {"二极管", -1, -1, "发光二极管", Lock::Always,
+    {Kind::Multimeter, -1, -1, "多用表", Lock::Always, {off, off, off, off, off}, kNotConsulted},
+    {Kind::Diode, -1, -1, "发光二极管", Lock::Always,
      {on(Show::DiodeColour, "颜色(C)："), off, wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, kNotConsulted},
-    {"接线柱", -1, -1, "接线柱", Lock::Always, {off, off, off, off, off}, kNotConsulted},
-    {"电阻测试", -1, -1, "电阻测试台", Lock::Always,
+    {Kind::BindingPost, -1, -1, "接线柱", Lock::Always, {off, off, off, off, off}, kNotConsulted},
+    {Kind::TestBench, -1, -1, "电阻测试台", Lock::Always,
      {on(Show::MetalName, "金属丝："), locked(Show::D2Rounded6), off, on(Show::D4, "长度（cm)："),
       on(Show::D3, "直径（mm)：")}, R},
-    {"电热烧瓶", -1, -1, "电热烧瓶", Lock::Always, {off, on(Show::D2Rounded6), off, off, off}, kNotConsulted},
+    {Kind::HeatingFlask, -1, -1, "电热烧瓶", Lock::Always, {off, on(Show::D2Rounded6), off, off, off}, kNotConsulted},
 }};
 // clang-format on
 

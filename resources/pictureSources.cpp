@@ -15,9 +15,8 @@ class TableBuilder {
     explicit TableBuilder(std::vector<PictureSource>& out) : out_(out) {}
 
     // One picture of a table, at the size of a kind's picture box.
-    void kind(std::string_view table, int number, std::string_view drawing, std::string_view kindText,
-              int variant = -1) {
-        const KindGeometry* g = kindGeometry(kindText, variant);
+    void kind(std::string_view table, int number, std::string_view drawing, Kind kind, int variant = -1) {
+        const KindGeometry* g = kindGeometry(kind, variant);
         sized(table, number, drawing, g ? g->width : 0, g ? g->height : 0);
     }
     void sized(std::string_view table, int number, std::string_view drawing, int w, int h,
@@ -71,12 +70,12 @@ void componentTable(std::vector<PictureSource>& out) {
             else
                 name = "storage-cells-" + std::to_string(variant - 4) +
                        (polarity ? "-front-minus" : "-front-plus");
-            b.kind(T, supplyPicture(variant, polarity), keep(name), "电源", variant);
+            b.kind(T, supplyPicture(variant, polarity), keep(name), Kind::PowerSupply, variant);
         }
-    b.kind(T, pic::kSwitchOpen, "switch-open", "开关");
-    b.kind(T, pic::kSwitchClosed, "switch-closed", "开关");
-    b.kind(T, pic::kBindingPost, "binding-post", "接线柱");
-    const KindGeometry* motor = kindGeometry("电动机");
+    b.kind(T, pic::kSwitchOpen, "switch-open", Kind::Switch);
+    b.kind(T, pic::kSwitchClosed, "switch-closed", Kind::Switch);
+    b.kind(T, pic::kBindingPost, "binding-post", Kind::BindingPost);
+    const KindGeometry* motor = kindGeometry(Kind::Motor);
     for (int frame = pic::kMotorFirstFrame; frame <= pic::kMotorLastFrame; ++frame)
         out.push_back(
             {T,
@@ -88,27 +87,27 @@ void componentTable(std::vector<PictureSource>& out) {
     constexpr std::array throws{"double-throw-left-open", "double-throw-left-closed",
                                 "double-throw-right-open", "double-throw-right-closed"};
     for (int state = 0; state <= 3; ++state)
-        b.kind(T, pic::kDoubleThrow + state, throws[state], "双掷");
+        b.kind(T, pic::kDoubleThrow + state, throws[state], Kind::DoubleThrow);
     for (int state = 0; state <= 5; ++state)
-        b.kind(T, lampPicture(state, false), kLampStates[state], "电灯");
-    const KindGeometry* lamp = kindGeometry("温变电灯");
+        b.kind(T, lampPicture(state, false), kLampStates[state], Kind::Lamp);
+    const KindGeometry* lamp = kindGeometry(Kind::TemperatureLamp);
     for (int state = 0; state <= 5; ++state)
         b.sized(T, lampPicture(state, true), kLampStates[state], lamp->width, lamp->height,
                 {{"temperature-lamp-badge"}});
-    b.kind(T, pic::kBellStill, "bell-still", "电铃");
-    b.kind(T, pic::kBellRinging, "bell-ringing", "电铃");
-    b.kind(T, pic::kResistorIntact, "resistor", "电阻");
-    b.kind(T, pic::kResistorBroken, "resistor-broken", "电阻");
-    b.kind(T, pic::kResistanceBox, "resistance-box", "电阻箱");
-    b.kind(T, pic::kRheostat, "rheostat", "变阻器");
+    b.kind(T, pic::kBellStill, "bell-still", Kind::Bell);
+    b.kind(T, pic::kBellRinging, "bell-ringing", Kind::Bell);
+    b.kind(T, pic::kResistorIntact, "resistor", Kind::Resistor);
+    b.kind(T, pic::kResistorBroken, "resistor-broken", Kind::Resistor);
+    b.kind(T, pic::kResistanceBox, "resistance-box", Kind::ResistanceBox);
+    b.kind(T, pic::kRheostat, "rheostat", Kind::Rheostat);
     b.sized(T, pic::kRheostatSlider, "rheostat-slider", kRheostatSlider.pictureWidth,
             kRheostatSlider.pictureHeight);
-    b.kind(T, pic::kGalvanometer, "galvanometer", "流计单");
-    b.kind(T, pic::kAmmeterSingle, "ammeter", "流表单");
-    b.kind(T, pic::kAmmeterDouble, "ammeter-double-range", "流表双");
-    b.kind(T, pic::kVoltmeterSingle, "voltmeter", "压表单");
-    b.kind(T, pic::kVoltmeterDouble, "voltmeter-double-range", "压表双");
-    b.kind(T, pic::kMultimeter, "multimeter", "多用表");
+    b.kind(T, pic::kGalvanometer, "galvanometer", Kind::Galvanometer);
+    b.kind(T, pic::kAmmeterSingle, "ammeter", Kind::Ammeter);
+    b.kind(T, pic::kAmmeterDouble, "ammeter-double-range", Kind::DoubleAmmeter);
+    b.kind(T, pic::kVoltmeterSingle, "voltmeter", Kind::Voltmeter);
+    b.kind(T, pic::kVoltmeterDouble, "voltmeter-double-range", Kind::DoubleVoltmeter);
+    b.kind(T, pic::kMultimeter, "multimeter", Kind::Multimeter);
     b.sized(T, pic::kRedProbe, "probe-red", kProbePictureSize, kProbePictureSize);
     b.sized(T, pic::kBlackProbe, "probe-black", kProbePictureSize, kProbePictureSize);
     for (int colour = 0; colour <= 2; ++colour)
@@ -116,15 +115,15 @@ void componentTable(std::vector<PictureSource>& out) {
             for (int polarity = 0; polarity <= 1; ++polarity) {
                 std::string name = std::string("diode-") + kDiodeColours[colour] + (lit ? "-lit" : "-dark") +
                                    (polarity ? "-anode-right" : "-anode-left");
-                const KindGeometry* g = kindGeometry("二极管", -1, polarity);
+                const KindGeometry* g = kindGeometry(Kind::Diode, -1, polarity);
                 b.sized(T, diodePicture(colour, lit != 0, polarity), keep(name), g->width, g->height);
             }
     for (int metal = 1; metal <= 5; ++metal)
-        b.kind(T, benchPicture(metal), kMetals[metal - 1], "电阻测试");
+        b.kind(T, benchPicture(metal), kMetals[metal - 1], Kind::TestBench);
     b.sized(T, pic::kFirstClip, "bench-clip-first", kBenchClips.pictureWidth, kBenchClips.pictureHeight);
     b.sized(T, pic::kSecondClip, "bench-clip-second", kBenchClips.pictureWidth, kBenchClips.pictureHeight);
-    b.kind(T, pic::kFlask, "flask", "电热烧瓶");
-    b.kind(T, pic::kFlaskHeating, "flask-heating", "电热烧瓶");
+    b.kind(T, pic::kFlask, "flask", Kind::HeatingFlask);
+    b.kind(T, pic::kFlaskHeating, "flask-heating", Kind::HeatingFlask);
     b.sized(T, pic::kThermometerCallout, "thermometer-callout", kFlaskCalloutWidth, kFlaskCalloutHeight);
     b.sized(T, pic::kFire, "fire", kFireWidth, kFireHeight);
 }

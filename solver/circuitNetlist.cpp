@@ -38,31 +38,31 @@ double rheostatShare(const ComponentRecord& c) {
 // The branches of one component between its ∧ and ∨ sides, and its contact nodes.
 void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans, NodeList& contacts) {
     const std::string& id = c.id;
-    const std::string& kind = c.kind;
+    const Kind kind = c.kind;
     auto twoTerminal = [&](double ohms, ElementRole role = ElementRole::Passive) {
         plans.push_back({up(id), down(id), ohms, 0.0, role});
     };
-    if (kind == "电源") {
+    if (kind == Kind::PowerSupply) {
         plans.push_back(
             {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, true});
-    } else if (kind == "开关") {
+    } else if (kind == Kind::Switch) {
         if (c.state1 == 1) contacts.push_back({up(id), down(id)});
-    } else if (kind == "双掷") {
+    } else if (kind == Kind::DoubleThrow) {
         const std::string pole = halfTerminal(id, "左", kMarkDown);
         contacts.push_back({pole, halfTerminal(id, "右", kMarkUp)});
         if (c.state1 == 1) contacts.push_back({halfTerminal(id, "左", kMarkUp), pole});
         if (c.state1 == 3) contacts.push_back({pole, halfTerminal(id, "右", kMarkDown)});
-    } else if (kind == "电灯") {
+    } else if (kind == Kind::Lamp) {
         twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(c.d2), ElementRole::Lamp);
-    } else if (kind == "温变电灯") {
+    } else if (kind == Kind::TemperatureLamp) {
         double base = c.d5 > kTolerance ? c.d5 : c.d2;
         twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(base), ElementRole::TemperatureLamp);
-    } else if (kind == "电阻") {
+    } else if (kind == Kind::Resistor) {
         twoTerminal(c.state1 == 0 ? usableResistance(c.d2) : kOpen);
-    } else if (kind == "电铃" || kind == "电阻箱" || kind == "电动机" || kind == "电阻测试" ||
-               kind == "电热烧瓶") {
+    } else if (kind == Kind::Bell || kind == Kind::ResistanceBox || kind == Kind::Motor ||
+               kind == Kind::TestBench || kind == Kind::HeatingFlask) {
         twoTerminal(usableResistance(c.d2));
-    } else if (kind == "变阻器") {
+    } else if (kind == Kind::Rheostat) {
         const double total = usableResistance(c.d2);
         const double share = rheostatShare(c);
         const std::string slider = halfTerminal(id, "左", kMarkDown);
@@ -74,7 +74,7 @@ void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans,
         twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(c.d2));
     } else if (isVoltmeterKind(kind)) {
         twoTerminal(isIdealMeter(c) ? kOpen : usableResistance(c.d2));
-    } else if (kind == "多用表") {
+    } else if (kind == Kind::Multimeter) {
         const auto& range = multimeterRange(c.state1);
         if (probeTipsTouch(c)) contacts.push_back({up(id), down(id)});
         switch (range.function) {
@@ -92,7 +92,7 @@ void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans,
                 {up(id), down(id), range.centreOhms, -range.batteryVolts, ElementRole::Passive, true});
             break;
         }
-    } else if (kind == "二极管") {
+    } else if (kind == Kind::Diode) {
         twoTerminal(kOpen, ElementRole::Diode);
     }
 }
@@ -129,7 +129,7 @@ CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,
     // Every terminal of a binding post wired so far is one point.
     std::map<std::string, Node> posts;
     for (const auto& c : components)
-        if (c.kind == "接线柱") posts[c.id];
+        if (c.kind == Kind::BindingPost) posts[c.id];
     if (!posts.empty())
         for (const auto& node : net.nodes)
             for (const auto& t : node) {
@@ -169,7 +169,7 @@ CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,
         if (e.role == ElementRole::Supply && net.supply < 0) net.supply = index;
         if (e.role == ElementRole::Diode && net.diode < 0) net.diode = index;
         if (e.role == ElementRole::TemperatureLamp && net.temperatureLamp < 0) net.temperatureLamp = index;
-        if (kind == "多用表" && net.multimeter < 0) net.multimeter = index;
+        if (kind == Kind::Multimeter && net.multimeter < 0) net.multimeter = index;
         net.elements.push_back(std::move(e));
     }
     return net;

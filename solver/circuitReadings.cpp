@@ -29,20 +29,20 @@ void writeContactReadings(const CircuitNetlist& net, const NodalSolution& nodal,
                           const std::vector<int>& nodes, ComponentRecord& c) {
     for (int n : nodes)
         if (nodal.driven[static_cast<std::size_t>(nodal.group[static_cast<std::size_t>(n)])]) c.inCircuit = 1;
-    if (c.kind == "开关") {
+    if (c.kind == Kind::Switch) {
         LinearBranch across;
         across.from = net.nodeOf(c.id + std::string(kMarkUp));
         across.to = net.nodeOf(c.id + std::string(kMarkDown));
         c.voltage = branchVoltage(nodal, across);
         c.resistance = c.state1 == 1 ? 0.0 : kInfiniteValue;
     }
-    if (c.kind == "双掷") c.resistance = c.state1 == 1 || c.state1 == 3 ? 0.0 : kInfiniteValue;
+    if (c.kind == Kind::DoubleThrow) c.resistance = c.state1 == 1 || c.state1 == 3 ? 0.0 : kInfiniteValue;
 }
 
 void restState(ComponentRecord& c) {
-    if ((c.kind == "电灯" || c.kind == "温变电灯") && c.state1 != kLampBurnt) c.state1 = 0;
-    if (c.kind == "电铃" || c.kind == "电动机" || c.kind == "二极管") c.state1 = 0;
-    if (c.kind == "电热烧瓶") {
+    if ((c.kind == Kind::Lamp || c.kind == Kind::TemperatureLamp) && c.state1 != kLampBurnt) c.state1 = 0;
+    if (c.kind == Kind::Bell || c.kind == Kind::Motor || c.kind == Kind::Diode) c.state1 = 0;
+    if (c.kind == Kind::HeatingFlask) {
         c.state1 = 0;
         c.d5 = kRoomTemperature;
     }
@@ -51,18 +51,18 @@ void restState(ComponentRecord& c) {
 void writeStates(ComponentRecord& c, const LinearBranch& b) {
     const double rated = finiteValue(c.d4);
     const double volts = b.open ? 0.0 : c.voltage; // a part that carries nothing stays at rest
-    if (c.kind == "电灯" || c.kind == "温变电灯") {
+    if (c.kind == Kind::Lamp || c.kind == Kind::TemperatureLamp) {
         c.state1 = c.state1 == kLampBurnt ? kLampBurnt : lampBrightness(volts, rated);
-        if (c.kind == "温变电灯" && !b.open) c.d2 = b.resistance;
-    } else if (c.kind == "电铃") {
+        if (c.kind == Kind::TemperatureLamp && !b.open) c.d2 = b.resistance;
+    } else if (c.kind == Kind::Bell) {
         c.state1 = bellRings(volts, rated) ? 1 : 0;
-    } else if (c.kind == "电动机") {
+    } else if (c.kind == Kind::Motor) {
         c.state1 = motorTicksPerFrame(volts, rated);
         c.state2 = motorDirection(c.current, c.state2);
-    } else if (c.kind == "电热烧瓶") {
+    } else if (c.kind == Kind::HeatingFlask) {
         c.state1 = std::fabs(c.current) > kTolerance ? 1 : 0;
         if (!c.state1) c.d5 = kRoomTemperature;
-    } else if (c.kind == "二极管") {
+    } else if (c.kind == Kind::Diode) {
         c.state1 = !b.open && c.current > kTolerance ? 1 : 0;
     }
 }
@@ -106,11 +106,11 @@ void writeCircuitReadings(const CircuitNetlist& net, const CircuitSolution& solu
         for (int m : mine)
             if (inCircuit(nodal, solution.branches[static_cast<std::size_t>(m)])) c.inCircuit = 1;
 
-        if (c.kind == "电源") {
+        if (c.kind == Kind::PowerSupply) {
             c.current = nodal.shorted[e] ? kShortedCurrent : -nodal.current[e];
-        } else if (c.kind == "变阻器") {
+        } else if (c.kind == Kind::Rheostat) {
             c.resistance = usableResistance(c.d2) < 0.0 ? kInfiniteValue : usableResistance(c.d2);
-        } else if (c.kind == "多用表") {
+        } else if (c.kind == Kind::Multimeter) {
             const auto& range = multimeterRange(c.state1);
             if (range.function == MultimeterFunction::Resistance)
                 c.resistance = c.current > kTolerance * 1e-3

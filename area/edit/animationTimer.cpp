@@ -53,12 +53,12 @@ void onMotorTimerTick() {
     if (g_analysisBusy == 1) return;
     bool ringing = false, redraw = false;
     for (ComponentRecord& c : g_components) {
-        if (c.kind == "电热烧瓶" && c.state1 == 1) {
+        if (c.kind == Kind::HeatingFlask && c.state1 == 1) {
             c.d5 = heatedTemperature(c.d5, c.d2, c.current);
             redraw = true;
-        } else if (c.kind == "电铃" && c.state1 == 1) {
+        } else if (c.kind == Kind::Bell && c.state1 == 1) {
             ringing = true;
-        } else if (c.kind == "电动机" && c.state1 >= 1) {
+        } else if (c.kind == Kind::Motor && c.state1 >= 1) {
             redraw = turnMotor(c) || redraw;
         }
     }

@@ -45,14 +45,17 @@ void toggleResistorBroken(ComponentRecord& c) {
 void convertMeterVariant(ComponentRecord& meter) {
     const std::string oldId = meter.id;
     meter.id = "理想" + withoutIdeal(meter.id);
-    static const std::array<std::pair<std::string_view, std::string_view>, 4> kOther = {
-        {{"流表单", "流表双"}, {"流表双", "流表单"}, {"压表单", "压表双"}, {"压表双", "压表单"}}};
+    static constexpr std::array<std::pair<Kind, Kind>, 4> kOther = {
+        {{Kind::Ammeter, Kind::DoubleAmmeter},
+         {Kind::DoubleAmmeter, Kind::Ammeter},
+         {Kind::Voltmeter, Kind::DoubleVoltmeter},
+         {Kind::DoubleVoltmeter, Kind::Voltmeter}}};
     for (auto [from, to] : kOther)
         if (meter.kind == from) {
-            meter.kind = std::string(to);
+            meter.kind = to;
             break;
         }
-    const bool toDouble = meter.kind == "流表双" || meter.kind == "压表双";
+    const bool toDouble = meter.kind == Kind::DoubleAmmeter || meter.kind == Kind::DoubleVoltmeter;
     meter.state2 = 1;
     meter.d1 = kRestAngle;
     if (toDouble && g_manualZeroing == 1)
@@ -60,10 +63,10 @@ void convertMeterVariant(ComponentRecord& meter) {
     meter.d2 = 0.0;
     meter.state1 = 0;
     meter.hiddenValues = 0;
-    if (meter.kind == "流表双") meter.d3 = 3.0;
-    if (meter.kind == "流表单") meter.d3 = 1.0;
-    if (meter.kind == "压表双") meter.d4 = 15.0;
-    if (meter.kind == "压表单") meter.d4 = 10.0;
+    if (meter.kind == Kind::DoubleAmmeter) meter.d3 = 3.0;
+    if (meter.kind == Kind::Ammeter) meter.d3 = 1.0;
+    if (meter.kind == Kind::DoubleVoltmeter) meter.d4 = 15.0;
+    if (meter.kind == Kind::Voltmeter) meter.d4 = 10.0;
     if (!toDouble) editorHost().closeDialWindowOfMeter(oldId);
 }
 
@@ -78,7 +81,7 @@ void cyclePowerVariant(ComponentRecord& supply) {
 void toggleSelectedComponentState() {
     if (!g_components.valid(g_selectedComponent)) return;
     ComponentRecord& c = g_components.at(g_selectedComponent);
-    if (c.kind == "电源" || c.kind == "二极管") {
+    if (c.kind == Kind::PowerSupply || c.kind == Kind::Diode) {
         // Wires name the marks ∧ and ∨, so the polarity changes only while no wire touches the part.
         if (componentHasWire(c.id)) return;
         c.state2 = c.state2 == 0 ? 1 : 0;
@@ -86,9 +89,9 @@ void toggleSelectedComponentState() {
         redrawTable();
         return;
     }
-    if (c.kind == "电灯" || c.kind == "温变电灯")
+    if (c.kind == Kind::Lamp || c.kind == Kind::TemperatureLamp)
         toggleLampBurnt(c);
-    else if (c.kind == "电阻")
+    else if (c.kind == Kind::Resistor)
         toggleResistorBroken(c);
     else
         return;

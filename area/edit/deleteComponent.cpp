@@ -12,7 +12,7 @@
 
 namespace {
 
-void resetCounter(std::string_view kind) {
+void resetCounter(Kind kind) {
     g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))] = 0;
 }
 
@@ -49,7 +49,7 @@ void clearComponentsOfExperiment() {
 void deleteComponent(int index) {
     if (!g_components.valid(index)) return;
     const std::string id = g_components.at(index).id;
-    const std::string kind = g_components.at(index).kind;
+    const Kind kind = g_components.at(index).kind;
 
     std::erase_if(g_wires.items(), [&](const WireRecord& w) {
         return componentNameOfTerminal(w.start) == id || componentNameOfTerminal(w.end) == id;
@@ -59,7 +59,7 @@ void deleteComponent(int index) {
     if (g_multimeterIndex == index) {
         g_multimeterIndex = 0;
         g_carriedProbe = 0;
-        resetCounter("多用表");
+        resetCounter(Kind::Multimeter);
         editorHost().closeMultimeterWindow();
     }
     shiftIndex(g_multimeterIndex, index);
@@ -68,11 +68,11 @@ void deleteComponent(int index) {
         editorHost().clearSettingsPanel();
     }
     shiftIndex(g_selectedComponent, index);
-    if (kind == "电源") resetCounter("电源");
-    if (kind == "二极管") resetCounter("二极管");
-    if (kind == "温变电灯") {
+    if (kind == Kind::PowerSupply) resetCounter(Kind::PowerSupply);
+    if (kind == Kind::Diode) resetCounter(Kind::Diode);
+    if (kind == Kind::TemperatureLamp) {
         g_temperatureLampPresent = 0;
-        resetCounter("温变电灯");
+        resetCounter(Kind::TemperatureLamp);
     }
     g_components.removeAt(index);
 

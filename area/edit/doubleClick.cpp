@@ -21,33 +21,34 @@ bool onHeater(const ComponentRecord& flask, int x, int y) {
 // What a double-click does to the component at index; Solve and Redraw end the search.
 Outcome operate(int index, int x, int y) {
     ComponentRecord& c = g_components.at(index);
-    const std::string& kind = c.kind;
-    if (kind == "开关") {
+    const Kind kind = c.kind;
+    if (kind == Kind::Switch) {
         toggleSwitch(c);
         return Outcome::Solve;
     }
-    if (kind == "双掷") {
+    if (kind == Kind::DoubleThrow) {
         throwDoubleSwitch(c, x);
         return Outcome::Solve;
     }
-    if (kind == "电灯" || kind == "温变电灯") {
+    if (kind == Kind::Lamp || kind == Kind::TemperatureLamp) {
         toggleLampBurnt(c);
         return Outcome::Solve;
     }
-    if (kind == "电阻") {
+    if (kind == Kind::Resistor) {
         toggleResistorBroken(c);
         return Outcome::Solve;
     }
-    if ((kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双") &&
+    if ((kind == Kind::Ammeter || kind == Kind::DoubleAmmeter || kind == Kind::Voltmeter ||
+         kind == Kind::DoubleVoltmeter) &&
         !componentHasWire(c.id)) {
         convertMeterVariant(c);
         return Outcome::Redraw;
     }
-    if (kind == "电源" && !componentHasWire(c.id)) {
+    if (kind == Kind::PowerSupply && !componentHasWire(c.id)) {
         cyclePowerVariant(c);
         return Outcome::Redraw;
     }
-    if (kind == "电热烧瓶" && onHeater(c, x, y)) {
+    if (kind == Kind::HeatingFlask && onHeater(c, x, y)) {
         // The dialog edits the selected component: make sure that is this flask.
         if (g_selectedComponent != index) editorHost().refreshSettingsPanel(index);
         editorHost().openParameterDialog("修改电阻值");

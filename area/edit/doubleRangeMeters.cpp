@@ -1,7 +1,7 @@
 #include "area/edit/doubleRangeMeters.h"
 
 bool isDoubleRangeMeter(const ComponentRecord& c) {
-    return c.kind == "流表双" || c.kind == "压表双";
+    return c.kind == Kind::DoubleAmmeter || c.kind == Kind::DoubleVoltmeter;
 }
 
 bool positiveTerminalFree(const ComponentRecord& meter, int terminalNumber) {
@@ -10,7 +10,7 @@ bool positiveTerminalFree(const ComponentRecord& meter, int terminalNumber) {
 
 void usePositiveTerminal(ComponentRecord& meter, int terminalNumber) {
     meter.state1 = terminalNumber;
-    if (meter.kind == "流表双")
+    if (meter.kind == Kind::DoubleAmmeter)
         meter.d3 = terminalNumber == 1 ? 0.6 : 3.0;
     else
         meter.d4 = terminalNumber == 1 ? 3.0 : 15.0;

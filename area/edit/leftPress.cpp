@@ -59,8 +59,8 @@ void onDisplayCanvasLeftDown(int x, int y) {
         g_pressX = x;
         g_pressY = y;
         g_arrowPressActive = 1;
-    } else if (tool != "注释") {
-        placeComponent(tool, x, y);
+    } else if (auto kind = parseKind(tool)) {
+        placeComponent(*kind, x, y);
     }
     editorHost().lockWiredSettings();
 }

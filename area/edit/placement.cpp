@@ -15,41 +15,38 @@
 namespace {
 
 struct Singleton {
-    std::string_view kind;
+    Kind kind;
     std::string_view message;
 };
 constexpr std::array<Singleton, 4> kSingletons = {{
-    {"电源", "实物电路目前只支持一个电源。"},
-    {"多用表", "实物电路目前只支持一个多用表。"},
-    {"二极管", "实物电路目前只支持一个发光二极管。"},
-    {"温变电灯", "实物电路目前只支持一个变阻电灯。"},
+    {Kind::PowerSupply, "实物电路目前只支持一个电源。"},
+    {Kind::Multimeter, "实物电路目前只支持一个多用表。"},
+    {Kind::Diode, "实物电路目前只支持一个发光二极管。"},
+    {Kind::TemperatureLamp, "实物电路目前只支持一个变阻电灯。"},
 }};
 
-bool present(std::string_view kind) {
-    if (kind == "温变电灯" && g_temperatureLampPresent == 1) return true;
+bool present(Kind kind) {
+    if (kind == Kind::TemperatureLamp && g_temperatureLampPresent == 1) return true;
     return std::any_of(g_components.begin(), g_components.end(),
                        [&](const ComponentRecord& c) { return c.kind == kind; });
 }
 
 // The number of the new component: the kind's counter raised by one; a one-only part is always 1.
-int nextNumber(std::string_view kind) {
-    const int slot = kindCounterSlot(kind);
-    if (slot < 0) return 1;
-    int& counter = g_kindCounters[static_cast<std::size_t>(slot)];
+int nextNumber(Kind kind) {
+    int& counter = g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))];
     counter = isSingletonKind(kind) ? 1 : counter + 1;
     return counter;
 }
 
 } // namespace
 
-std::optional<std::string> placementRefusal(std::string_view kind) {
+std::optional<std::string> placementRefusal(Kind kind) {
     for (const auto& s : kSingletons)
         if (s.kind == kind && present(kind)) return std::string(s.message);
     return std::nullopt;
 }
 
-int placeComponent(const std::string& kind, int x, int y) {
-    if (!isComponentKind(kind)) return 0;
+int placeComponent(Kind kind, int x, int y) {
     if (const int hit = topComponentAt(x, y)) {
         editorHost().refreshSettingsPanel(hit);
         useSelectTool();
@@ -66,8 +63,8 @@ int placeComponent(const std::string& kind, int x, int y) {
     const int top = std::max(0, y - (g ? (g->top + g->height) / 2 : 0));
     initComponentRecord(kind, g_components, kFactoryTableMode, nextNumber(kind), left, top, record);
     const int index = g_components.append(record);
-    if (kind == "多用表") g_multimeterIndex = index;
-    if (kind == "温变电灯") g_temperatureLampPresent = 1;
+    if (kind == Kind::Multimeter) g_multimeterIndex = index;
+    if (kind == Kind::TemperatureLamp) g_temperatureLampPresent = 1;
     redrawTable();
     editorHost().refreshSettingsPanel(index);
     return index;

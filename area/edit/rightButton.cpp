@@ -6,12 +6,11 @@
 #include "model/globals.h"
 
 #include <array>
-#include <string_view>
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kWindowKinds = {"电阻箱", "流计单", "流表双",
-                                                          "压表双", "多用表", "电热烧瓶"};
+constexpr std::array<Kind, 6> kWindowKinds = {Kind::ResistanceBox,   Kind::Galvanometer, Kind::DoubleAmmeter,
+                                              Kind::DoubleVoltmeter, Kind::Multimeter,   Kind::HeatingFlask};
 
 bool hasWindow(const ComponentRecord& c) {
     for (auto kind : kWindowKinds)
@@ -46,11 +45,11 @@ void onDisplayCanvasRightUp(int x, int y) {
     if (index == 0) return;
     editorHost().refreshSettingsPanel(index);
     ComponentRecord& c = g_components.at(index);
-    if (c.kind == "电阻箱") {
+    if (c.kind == Kind::ResistanceBox) {
         editorHost().toggleResistanceBoxWindow(c);
-    } else if (c.kind == "多用表") {
+    } else if (c.kind == Kind::Multimeter) {
         editorHost().showMultimeterWindow();
-    } else if (c.kind == "电热烧瓶") {
+    } else if (c.kind == Kind::HeatingFlask) {
         c.state2 = c.state2 == 0 ? 1 : 0;
         redrawTable();
     } else {

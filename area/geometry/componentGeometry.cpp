@@ -54,37 +54,37 @@ constexpr std::array kFlaskTerminals{T("∧", {36, 148}, 10), T("∨", {84, 148}
 
 // Picture boxes: the sizes of the hit boxes, the pictures drawn at the same size.
 constexpr std::array<KindGeometry, 28> kTable{{
-    {"电源", 0, -1, 75, 110, 0, {2, 112}, true, kBatteryTerminals},
-    {"电源", 1, -1, 72, 34, 0, {2, 36}, true, kDryCell1Terminals},
-    {"电源", 2, -1, 144, 34, 0, {2, 36}, true, kDryCell2Terminals},
-    {"电源", 3, -1, 216, 34, 0, {2, 36}, true, kDryCell3Terminals},
-    {"电源", 4, -1, 288, 34, 0, {2, 36}, true, kDryCell4Terminals},
-    {"电源", 5, -1, 150, 200, 30, {2, 34}, true, kStorage1Terminals},
-    {"电源", 6, -1, 171, 200, 20, {2, 24}, true, kStorage2Terminals},
-    {"电源", 7, -1, 200, 200, 0, {2, 4}, true, kStorage3Terminals},
-    {"开关", -1, -1, 153, 80, 0, {4, 4}, false, kSwitchTerminals},
-    {"双掷", -1, -1, 206, 80, 0, {2, 82}, false, kDoubleThrowTerminals},
-    {"电灯", -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},
-    {"温变电灯", -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},
-    {"电铃", -1, -1, 154, 121, 0, {112, 4}, false, kBellTerminals},
-    {"电阻", -1, -1, 150, 45, 0, {2, 47}, false, kResistorTerminals},
-    {"电阻箱", -1, -1, 175, 112, 0, {2, 114}, false, kResistanceBoxTerminals},
-    {"变阻器", -1, -1, 210, 74, 0, {2, 76}, false, kRheostatTerminals},
-    {"电动机", -1, -1, 165, 118, 0, {4, 4}, false, kMotorTerminals},
-    {"流计单", -1, -1, 149, 180, 0, {2, 182}, false, kSingleMeterTerminals},
-    {"流表单", -1, -1, 149, 180, 0, {2, 182}, false, kSingleMeterTerminals},
-    {"流表双", -1, -1, 149, 180, 0, {2, 182}, false, kDoubleMeterTerminals},
-    {"压表单", -1, -1, 149, 180, 0, {2, 182}, false, kSingleMeterTerminals},
-    {"压表双", -1, -1, 149, 180, 0, {2, 182}, false, kDoubleMeterTerminals},
-    {"多用表", -1, -1, 140, 251, 0, {2, 253}, false, {}},
-    {"二极管", -1, 0, 100, 158, 0, {4, 4}, false, kDiodeLeftAnode},
-    {"二极管", -1, 1, 100, 158, 0, {4, 4}, false, kDiodeRightAnode},
-    {"接线柱", -1, -1, 99, 44, 0, {2, 46}, false, kPostTerminals},
-    {"电阻测试", -1, -1, 578, 48, 0, {2, 50}, false, kBenchTerminals},
-    {"电热烧瓶", -1, -1, 120, 416, 0, {2, 4}, false, kFlaskTerminals},
+    {Kind::PowerSupply, 0, -1, 75, 110, 0, {2, 112}, true, kBatteryTerminals},
+    {Kind::PowerSupply, 1, -1, 72, 34, 0, {2, 36}, true, kDryCell1Terminals},
+    {Kind::PowerSupply, 2, -1, 144, 34, 0, {2, 36}, true, kDryCell2Terminals},
+    {Kind::PowerSupply, 3, -1, 216, 34, 0, {2, 36}, true, kDryCell3Terminals},
+    {Kind::PowerSupply, 4, -1, 288, 34, 0, {2, 36}, true, kDryCell4Terminals},
+    {Kind::PowerSupply, 5, -1, 150, 200, 30, {2, 34}, true, kStorage1Terminals},
+    {Kind::PowerSupply, 6, -1, 171, 200, 20, {2, 24}, true, kStorage2Terminals},
+    {Kind::PowerSupply, 7, -1, 200, 200, 0, {2, 4}, true, kStorage3Terminals},
+    {Kind::Switch, -1, -1, 153, 80, 0, {4, 4}, false, kSwitchTerminals},
+    {Kind::DoubleThrow, -1, -1, 206, 80, 0, {2, 82}, false, kDoubleThrowTerminals},
+    {Kind::Lamp, -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},
+    {Kind::TemperatureLamp, -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},
+    {Kind::Bell, -1, -1, 154, 121, 0, {112, 4}, false, kBellTerminals},
+    {Kind::Resistor, -1, -1, 150, 45, 0, {2, 47}, false, kResistorTerminals},
+    {Kind::ResistanceBox, -1, -1, 175, 112, 0, {2, 114}, false, kResistanceBoxTerminals},
+    {Kind::Rheostat, -1, -1, 210, 74, 0, {2, 76}, false, kRheostatTerminals},
+    {Kind::Motor, -1, -1, 165, 118, 0, {4, 4}, false, kMotorTerminals},
+    {Kind::Galvanometer, -1, -1, 149, 180, 0, {2, 182}, false, kSingleMeterTerminals},
+    {Kind::Ammeter, -1, -1, 149, 180, 0, {2, 182}, false, kSingleMeterTerminals},
+    {Kind::DoubleAmmeter, -1, -1, 149, 180, 0, {2, 182}, false, kDoubleMeterTerminals},
+    {Kind::Voltmeter, -1, -1, 149, 180, 0, {2, 182}, false, kSingleMeterTerminals},
+    {Kind::DoubleVoltmeter, -1, -1, 149, 180, 0, {2, 182}, false, kDoubleMeterTerminals},
+    {Kind::Multimeter, -1, -1, 140, 251, 0, {2, 253}, false, {}},
+    {Kind::Diode, -1, 0, 100, 158, 0, {4, 4}, false, kDiodeLeftAnode},
+    {Kind::Diode, -1, 1, 100, 158, 0, {4, 4}, false, kDiodeRightAnode},
+    {Kind::BindingPost, -1, -1, 99, 44, 0, {2, 46}, false, kPostTerminals},
+    {Kind::TestBench, -1, -1, 578, 48, 0, {2, 50}, false, kBenchTerminals},
+    {Kind::HeatingFlask, -1, -1, 120, 416, 0, {2, 4}, false, kFlaskTerminals},
 }};
 
-bool rowMatches(const KindGeometry& row, std::string_view kind, int variant, int polarity) {
+bool rowMatches(const KindGeometry& row, Kind kind, int variant, int polarity) {
     if (row.kind != kind) return false;
     if (row.variant >= 0 && row.variant != variant) return false;
     return row.polarity < 0 || row.polarity == polarity;
@@ -111,15 +111,15 @@ std::span<const KindGeometry> allKindGeometry() {
     return kTable;
 }
 
-const KindGeometry* kindGeometry(std::string_view kind, int variant, int polarity) {
-    if (kind == "电源" && (variant < 0 || variant > 7)) return nullptr;
+const KindGeometry* kindGeometry(Kind kind, int variant, int polarity) {
+    if (kind == Kind::PowerSupply && (variant < 0 || variant > 7)) return nullptr;
     for (const auto& row : allKindGeometry())
         if (rowMatches(row, kind, variant, polarity)) return &row;
     return nullptr;
 }
 
 const KindGeometry* geometryOf(const ComponentRecord& c) {
-    return kindGeometry(c.kind, c.kind == "电源" ? c.state1 : -1, polarityOf(c) ? 1 : 0);
+    return kindGeometry(c.kind, c.kind == Kind::PowerSupply ? c.state1 : -1, polarityOf(c) ? 1 : 0);
 }
 
 bool pictureBoxContains(const ComponentRecord& c, int x, int y) {
@@ -187,7 +187,7 @@ double rheostatPercentFromX(int pictureX) {
 }
 
 bool rheostatSliderContains(const ComponentRecord& r, int x, int y) {
-    if (r.kind != "变阻器") return false;
+    if (r.kind != Kind::Rheostat) return false;
     const auto& s = kRheostatSlider;
     const int cx = r.x + rheostatSliderX(r.state1);
     const int top = r.y + s.pictureTop;
@@ -195,7 +195,7 @@ bool rheostatSliderContains(const ComponentRecord& r, int x, int y) {
 }
 
 int benchClipAt(const ComponentRecord& b, int x, int y) {
-    if (b.kind != "电阻测试") return 0;
+    if (b.kind != Kind::TestBench) return 0;
     const auto& k = kBenchClips;
     const int top = b.y + k.pictureTop;
     if (y < top || y > top + k.pictureHeight) return 0;

@@ -24,7 +24,7 @@ struct TerminalGeometry {
 };
 
 struct KindGeometry {
-    std::string_view kind;
+    Kind kind;
     int variant = -1;  // power supply variant 0..7; -1 for every other kind
     int polarity = -1; // 0 or 1 for a row of one polarity (diode); -1 for both
     int width = 0;     // picture size; the hit box is x in [0, width], y in [top, height]
@@ -39,7 +39,7 @@ struct KindGeometry {
 std::span<const KindGeometry> allKindGeometry();
 // The row of a kind; the power supply needs its variant 0..7, the diode its polarity.
 // nullptr for an unknown kind or a variant outside 0..7.
-const KindGeometry* kindGeometry(std::string_view kind, int variant = -1, int polarity = 0);
+const KindGeometry* kindGeometry(Kind kind, int variant = -1, int polarity = 0);
 // The row that applies to a record (its variant and polarity taken from its state integers).
 const KindGeometry* geometryOf(const ComponentRecord& component);
 

@@ -63,20 +63,20 @@ void drawComponent(Canvas& canvas, const ComponentRecord& c) {
     auto body = componentLook(c);
     if (!body) return; // unknown kind or supply variant: nothing to show
     drawPictureOrFrame(canvas, *body);
-    const std::string& k = c.kind;
+    const Kind k = c.kind;
     if (isMeterKind(k)) {
         drawNeedle(canvas, c, meterNeedleAngleDeg(c));
-    } else if (k == "多用表") {
+    } else if (k == Kind::Multimeter) {
         drawSegment(canvas, selectorPointer(c), 0xF0F0F0, 3);
         drawNeedle(canvas, c, c.d5 / kDegToRad);
-    } else if (k == "变阻器") {
+    } else if (k == Kind::Rheostat) {
         drawRheostatExtras(canvas, c);
-    } else if (k == "电阻测试") {
+    } else if (k == Kind::TestBench) {
         drawPictureOrFrame(canvas, benchClip(c, 1));
         drawPictureOrFrame(canvas, benchClip(c, 2));
-    } else if (k == "电热烧瓶") {
+    } else if (k == Kind::HeatingFlask) {
         drawFlaskExtras(canvas, c);
-    } else if (k == "电源" && g_shortCircuit == 1 && g_showShortFire == 1) {
+    } else if (k == Kind::PowerSupply && g_shortCircuit == 1 && g_showShortFire == 1) {
         drawPictureOrFrame(canvas, supplyFire(c));
     }
 }

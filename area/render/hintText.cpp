@@ -45,7 +45,7 @@ std::vector<std::string> meterReadingTexts(const std::vector<ComponentRecord>& c
             texts.push_back(c.label + "示数：" + readingText(c.current) + "A");
         } else if (isVoltmeterKind(c.kind)) {
             texts.push_back(c.label + "示数：" + readingText(c.voltage) + "V");
-        } else if (c.kind == "多用表") {
+        } else if (c.kind == Kind::Multimeter) {
             const MultimeterRange& range = multimeterRange(c.state1);
             switch (range.function) {
             case MultimeterFunction::Off:

@@ -13,9 +13,9 @@ PictureRef ref(std::string_view table, int number) {
 } // namespace
 
 PlacedPicture dialFace(const ComponentRecord& meter) {
-    int number = meter.kind == "流计单"                             ? pic::kGalvanometerDial
-                 : meter.kind == "压表双" || meter.kind == "压表单" ? pic::kVoltmeterDial
-                                                                    : pic::kAmmeterDial;
+    int number = meter.kind == Kind::Galvanometer ? pic::kGalvanometerDial
+                 : meter.kind == Kind::DoubleVoltmeter || meter.kind == Kind::Voltmeter ? pic::kVoltmeterDial
+                                                                                        : pic::kAmmeterDial;
     return {ref(kDialFaceTable, number), 0, 0, kDialFaceWidth, kDialFaceHeight};
 }
 

@@ -33,34 +33,35 @@ int benchPicture(int metal) {
     return pic::kTestBench + metal - 1;
 }
 
-int meterPicture(std::string_view kind) {
-    if (kind == "流计单") return pic::kGalvanometer;
-    if (kind == "流表单") return pic::kAmmeterSingle;
-    if (kind == "流表双") return pic::kAmmeterDouble;
-    if (kind == "压表单") return pic::kVoltmeterSingle;
-    if (kind == "压表双") return pic::kVoltmeterDouble;
+int meterPicture(Kind kind) {
+    if (kind == Kind::Galvanometer) return pic::kGalvanometer;
+    if (kind == Kind::Ammeter) return pic::kAmmeterSingle;
+    if (kind == Kind::DoubleAmmeter) return pic::kAmmeterDouble;
+    if (kind == Kind::Voltmeter) return pic::kVoltmeterSingle;
+    if (kind == Kind::DoubleVoltmeter) return pic::kVoltmeterDouble;
     return 0;
 }
 
 int componentPicture(const ComponentRecord& c) {
-    const std::string_view k = c.kind;
-    if (k == "电源") return supplyPicture(c.state1, c.state2);
-    if (k == "开关") return c.state1 == 1 ? pic::kSwitchClosed : pic::kSwitchOpen;
-    if (k == "双掷") return pic::kDoubleThrow + std::clamp(c.state1, 0, 3);
-    if (k == "电灯" || k == "温变电灯") return lampPicture(c.state1, k == "温变电灯");
-    if (k == "电铃") return c.state1 == 1 ? pic::kBellRinging : pic::kBellStill;
-    if (k == "电阻") return c.state1 == 0 ? pic::kResistorIntact : pic::kResistorBroken;
-    if (k == "电阻箱") return pic::kResistanceBox;
-    if (k == "变阻器") return pic::kRheostat;
-    if (k == "电动机")
+    const Kind k = c.kind;
+    if (k == Kind::PowerSupply) return supplyPicture(c.state1, c.state2);
+    if (k == Kind::Switch) return c.state1 == 1 ? pic::kSwitchClosed : pic::kSwitchOpen;
+    if (k == Kind::DoubleThrow) return pic::kDoubleThrow + std::clamp(c.state1, 0, 3);
+    if (k == Kind::Lamp || k == Kind::TemperatureLamp)
+        return lampPicture(c.state1, k == Kind::TemperatureLamp);
+    if (k == Kind::Bell) return c.state1 == 1 ? pic::kBellRinging : pic::kBellStill;
+    if (k == Kind::Resistor) return c.state1 == 0 ? pic::kResistorIntact : pic::kResistorBroken;
+    if (k == Kind::ResistanceBox) return pic::kResistanceBox;
+    if (k == Kind::Rheostat) return pic::kRheostat;
+    if (k == Kind::Motor)
         return c.pictureNumber >= pic::kMotorFirstFrame && c.pictureNumber <= pic::kMotorLastFrame
                    ? c.pictureNumber
                    : pic::kMotorFirstFrame;
     if (int meter = meterPicture(k)) return meter;
-    if (k == "多用表") return pic::kMultimeter;
-    if (k == "二极管") return diodePicture(asIndex(c.d1), c.state1 != 0, c.state2);
-    if (k == "接线柱") return pic::kBindingPost;
-    if (k == "电阻测试") return benchPicture(asIndex(c.d1));
-    if (k == "电热烧瓶") return c.state1 == 1 ? pic::kFlaskHeating : pic::kFlask;
+    if (k == Kind::Multimeter) return pic::kMultimeter;
+    if (k == Kind::Diode) return diodePicture(asIndex(c.d1), c.state1 != 0, c.state2);
+    if (k == Kind::BindingPost) return pic::kBindingPost;
+    if (k == Kind::TestBench) return benchPicture(asIndex(c.d1));
+    if (k == Kind::HeatingFlask) return c.state1 == 1 ? pic::kFlaskHeating : pic::kFlask;
     return 0;
 }

@@ -83,7 +83,7 @@ int supplyPicture(int variant, int polarity); // 0 for a variant outside 0..7
 int lampPicture(int state, bool temperatureLamp);
 int diodePicture(int colour, bool lit, int polarity);
 int benchPicture(int metal);
-int meterPicture(std::string_view kind); // 0 for a kind that is not a pointer meter
+int meterPicture(Kind kind); // 0 for a kind that is not a pointer meter
 // The main picture of a component in its present state (the motor: its frame); 0 for an
 // unknown kind. Sliders, clips, probes, callouts and fire are drawn on top by the renderer.
 // The diode is lit while its first state integer is not 0.

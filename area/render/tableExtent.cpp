@@ -24,10 +24,10 @@ Point tableExtent() {
         if (!g) continue;
         reach(extent, c.x + g->width, c.y + g->height);
         reach(extent, c.x + g->label.x + kLabelReach, c.y + g->label.y + kLabelReach);
-        if (c.kind == "电热烧瓶" && c.state2 == 1)
+        if (c.kind == Kind::HeatingFlask && c.state2 == 1)
             reach(extent, c.x + kFlaskCalloutOffset.x + kFlaskCalloutWidth,
                   c.y + kFlaskCalloutOffset.y + kFlaskCalloutHeight);
-        if (c.kind == "多用表") {
+        if (c.kind == Kind::Multimeter) {
             // the probes hang from their tips, up and to the side
             reach(extent, c.redProbe.x + kProbePictureSize, c.redProbe.y + kProbePictureSize / 10);
             reach(extent, c.blackProbe.x + kProbePictureSize / 10, c.blackProbe.y + kProbePictureSize / 10);

@@ -31,7 +31,7 @@ Point labelPosition(const ComponentRecord& c) {
 }
 
 std::optional<Segment> tableNeedle(const ComponentRecord& c, double angleDeg) {
-    const NeedleGeometry& n = c.kind == "多用表" ? kMultimeterNeedle : kSmallMeterNeedle;
+    const NeedleGeometry& n = c.kind == Kind::Multimeter ? kMultimeterNeedle : kSmallMeterNeedle;
     Point from, to;
     if (!visibleNeedle(n, angleDeg, from, to)) return std::nullopt;
     return Segment{{c.x + from.x, c.y + from.y}, {c.x + to.x, c.y + to.y}};

@@ -32,7 +32,8 @@ DiagramPlan planSimplifiedDiagram(int source, const DiagramPlanOptions& options)
     DiagramPlan plan;
     plan.parts = source == 2 ? g_boardComponents : g_components;
     const auto& parts = plan.parts.items();
-    if (std::none_of(parts.begin(), parts.end(), [](const ComponentRecord& p) { return p.kind == "电源"; })) {
+    if (std::none_of(parts.begin(), parts.end(),
+                     [](const ComponentRecord& p) { return p.kind == Kind::PowerSupply; })) {
         plan.outcome = DiagramOutcome::NoPowerSupply;
         return plan;
     }

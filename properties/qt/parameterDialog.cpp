@@ -23,9 +23,9 @@ template <class W> W* control(QWidget* parent, const char* name, int x, int y, i
     return widget;
 }
 
-std::string kindOfSelected() {
-    return g_components.valid(g_selectedComponent) ? g_components.at(g_selectedComponent).kind
-                                                   : std::string();
+std::optional<Kind> kindOfSelected() {
+    if (!g_components.valid(g_selectedComponent)) return std::nullopt;
+    return g_components.at(g_selectedComponent).kind;
 }
 
 } // namespace

@@ -218,7 +218,13 @@ TEST_F(DocumentBadInput, DocumentsThatBreakTheModelsRulesAreRefused) {
         {"metal 0", E, experiment(setD1("电阻测试1", 0.0)), "金属丝类别值0超出范围1～5"},
         {"metal 6", E, experiment(setD1("电阻测试1", 6.0)), "超出范围1～5"},
         {"diode colour 3", E, experiment(setD1("二极管1", 3.0)), "颜色"},
-        {"unknown kind", E, experiment([](Document& d) { d.components.at(2).kind = "电容"; }), "无法识别"},
+        {"unknown kind", E,
+         [] {
+             std::string text = gbkToUtf8(encodeDocumentText(fullExperimentDocument()).bytes).text;
+             const std::string field = "\x1F开关\x1F";
+             return sealedText(text.replace(text.find(field), field.size(), "\x1F电容\x1F"));
+         },
+         "元件“开关2”的类型“电容”无法识别"},
         {"id of another kind", E, experiment([](Document& d) { d.components.at(2).id = "电灯9"; }), "不符"},
         {"id without a number", E, experiment([](Document& d) { d.components.at(2).id = "开关"; }), "不符"},
         {"the same id twice", E, experiment([](Document& d) { d.components.at(7).id = "电阻7"; }), "重复"},
@@ -237,7 +243,7 @@ TEST_F(DocumentBadInput, DocumentsThatBreakTheModelsRulesAreRefused) {
         {"a multimeter on the board", D, drawing([](Document& d) {
              ComponentRecord m = d.components.at(1);
              m.id = "多用表1";
-             m.kind = "多用表";
+             m.kind = Kind::Multimeter;
              d.components.append(m);
          }),
          "无法识别"},

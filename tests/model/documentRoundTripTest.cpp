@@ -66,28 +66,30 @@ TEST_F(DocumentRoundTrip, OpeningRestoresCountersAndIndices) {
     g_kindCounters.fill(40); // stale values from before must not survive
     g_selectedComponent = 5;
     installDocument(fullExperimentDocument());
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("电阻")], 7);
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("流表双")], 9); // "理想电流表4" and "电流表9" share a counter
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("双掷")], 1);
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("电热烧瓶")], 2);
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::Resistor)], 7);
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::DoubleAmmeter)],
+              9); // "理想电流表4" and "电流表9" share a counter
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::DoubleThrow)], 1);
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::HeatingFlask)], 2);
     EXPECT_EQ(g_multimeterIndex, 16);
     EXPECT_EQ(g_components.at(g_multimeterIndex).id, "多用表1");
     EXPECT_EQ(g_temperatureLampPresent, 1);
     EXPECT_EQ(g_selectedComponent, 0);
 
     Document noSingletons = fullExperimentDocument();
-    std::erase_if(noSingletons.components.items(),
-                  [](const ComponentRecord& c) { return c.kind == "多用表" || c.kind == "温变电灯"; });
+    std::erase_if(noSingletons.components.items(), [](const ComponentRecord& c) {
+        return c.kind == Kind::Multimeter || c.kind == Kind::TemperatureLamp;
+    });
     installDocument(noSingletons);
     EXPECT_EQ(g_multimeterIndex, 0);
     EXPECT_EQ(g_temperatureLampPresent, 0);
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("多用表")], 0);
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::Multimeter)], 0);
 
     g_boardMaxWireId = 99;
     installDocument(fullDrawingDocument());
     EXPECT_EQ(g_boardMaxWireId, 12);
-    EXPECT_EQ(g_boardKindCounters[kindCounterSlot("流表双")], 6);
-    EXPECT_EQ(g_boardKindCounters[kindCounterSlot("二极管")], 4);
+    EXPECT_EQ(g_boardKindCounters[kindCounterSlot(Kind::DoubleAmmeter)], 6);
+    EXPECT_EQ(g_boardKindCounters[kindCounterSlot(Kind::Diode)], 4);
 }
 
 TEST_F(DocumentRoundTrip, TheFileIsSealedGbk) {

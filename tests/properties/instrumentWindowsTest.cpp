@@ -70,7 +70,7 @@ class ResistanceBoxWindowTest : public PropertiesTest {};
 TEST_F(ResistanceBoxWindowTest, TurningAKnobStoresAndSolves) {
     RecordingFace face;
     setResistanceBoxFace(&face);
-    const int box = place("电阻箱");
+    const int box = place(Kind::ResistanceBox);
     at(box).d2 = 1234.5;
     refreshSettingsPanel(1, box);
     onResistanceEditLeftDown();
@@ -105,7 +105,7 @@ TEST_F(ResistanceBoxWindowTest, TurningAKnobStoresAndSolves) {
 TEST_F(ResistanceBoxWindowTest, ATurnForAVanishedBoxStoresNothing) {
     RecordingFace face;
     setResistanceBoxFace(&face);
-    refreshSettingsPanel(1, place("电阻箱"));
+    refreshSettingsPanel(1, place(Kind::ResistanceBox));
     onResistanceEditLeftDown();
     g_resBoxId = "电阻箱9";
     onResBoxCanvasLeftDown(331, 238 + 40);
@@ -151,7 +151,7 @@ TEST_F(DialWindowsTest, PlacementSideBySideAndCentred) {
 }
 
 TEST_F(DialWindowsTest, ZeroScrewHoverAndTurns) {
-    const int meter = place("流计单");
+    const int meter = place(Kind::Galvanometer);
     g_manualZeroing = 1;
     showMeterDial("理想电流计1", "G1");
     EXPECT_EQ(host.heights[InstrumentWindow::Dial1], 350);
@@ -197,7 +197,7 @@ TEST_F(DialWindowsTest, ZeroScrewHoverAndTurns) {
 class MultimeterWindowTest : public PropertiesTest {
   protected:
     void open() {
-        meter = place("多用表");
+        meter = place(Kind::Multimeter);
         showMultimeterWindow();
     }
     int meter = 0;

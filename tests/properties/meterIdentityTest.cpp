@@ -8,10 +8,10 @@
 class MeterIdentityTest : public PropertiesTest {};
 
 TEST_F(MeterIdentityTest, IdealPrefixRenamesWireEndsAndKeepsTheDialWindow) {
-    place("流表双");
-    const int meter = place("流表双");
+    place(Kind::DoubleAmmeter);
+    const int meter = place(Kind::DoubleAmmeter);
     at(meter).id = "电流表2";
-    place("电阻");
+    place(Kind::Resistor);
     wire("电流表2∧", "电阻1∨");
     wire("电阻1∧", "电流表2∨");
     wire("电流表20∨", "电流表2∧"); // another meter's id merely begins with the old one
@@ -41,7 +41,7 @@ TEST_F(MeterIdentityTest, SupplyCategories) {
     } cases[] = {{2, 1, 7}, {2, 0, 2}, {0, 0, 4}, {7, 0, 4}, {6, 1, 6}, {3, 2, 0}, {0, 2, 0}};
     for (const auto& c : cases) {
         resetModel();
-        const int supply = place("电源");
+        const int supply = place(Kind::PowerSupply);
         at(supply).state1 = c.from;
         at(supply).state2 = 1;
         at(supply).d1 = 3.0;
@@ -58,7 +58,7 @@ TEST_F(MeterIdentityTest, SupplyCategories) {
 }
 
 TEST_F(MeterIdentityTest, MeterCategoriesMakeIdealMetersAndCloseTheDial) {
-    const int meter = place("流表双");
+    const int meter = place(Kind::DoubleAmmeter);
     at(meter).id = "电流表1"; // had an internal resistance
     at(meter).d2 = 0.5;
     at(meter).state1 = 2;
@@ -66,7 +66,7 @@ TEST_F(MeterIdentityTest, MeterCategoriesMakeIdealMetersAndCloseTheDial) {
     showMeterDial("电流表1", "A1");
     refreshSettingsPanel(1, meter);
     changeCategory(1);
-    EXPECT_EQ(at(meter).kind, "流表单");
+    EXPECT_EQ(at(meter).kind, Kind::Ammeter);
     EXPECT_EQ(at(meter).id, "理想电流表1");
     EXPECT_EQ(at(meter).d2, 0.0);
     EXPECT_EQ(at(meter).state1, 0);
@@ -78,25 +78,25 @@ TEST_F(MeterIdentityTest, MeterCategoriesMakeIdealMetersAndCloseTheDial) {
     EXPECT_EQ(g_settingsPanel.text(PanelBox::Category), "通用电流表");
 
     changeCategory(1); // already general: nothing
-    EXPECT_EQ(at(meter).kind, "流表单");
+    EXPECT_EQ(at(meter).kind, Kind::Ammeter);
     changeCategory(0);
-    EXPECT_EQ(at(meter).kind, "流表双");
+    EXPECT_EQ(at(meter).kind, Kind::DoubleAmmeter);
     EXPECT_DOUBLE_EQ(at(meter).d3, 3.0);
 
-    const int volts = place("压表单");
+    const int volts = place(Kind::Voltmeter);
     refreshSettingsPanel(1, volts);
     changeCategory(0);
-    EXPECT_EQ(at(volts).kind, "压表双");
+    EXPECT_EQ(at(volts).kind, Kind::DoubleVoltmeter);
     EXPECT_DOUBLE_EQ(at(volts).d4, 15.0);
     changeCategory(1);
-    EXPECT_EQ(at(volts).kind, "压表单");
+    EXPECT_EQ(at(volts).kind, Kind::Voltmeter);
     EXPECT_DOUBLE_EQ(at(volts).d4, 10.0);
     EXPECT_EQ(host.solves, 0);
 }
 
 TEST_F(MeterIdentityTest, LampBecomesTheTemperatureLampAndBack) {
     for (int i = 0; i < 4; ++i)
-        place("电灯");
+        place(Kind::Lamp);
     const int lamp = 4;
     at(lamp).hiddenValues = 1;
     at(lamp).state1 = 5;
@@ -106,10 +106,10 @@ TEST_F(MeterIdentityTest, LampBecomesTheTemperatureLampAndBack) {
 
     changeCategory(1);
     EXPECT_EQ(at(lamp).id, "温变电灯1");
-    EXPECT_EQ(at(lamp).kind, "温变电灯");
+    EXPECT_EQ(at(lamp).kind, Kind::TemperatureLamp);
     EXPECT_EQ(g_wires.at(1).start, "温变电灯1∧");
     EXPECT_EQ(g_temperatureLampPresent, 1);
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("温变电灯")], 1);
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::TemperatureLamp)], 1);
     EXPECT_DOUBLE_EQ(at(lamp).d2, 10.0);
     EXPECT_DOUBLE_EQ(at(lamp).d4, 6.0);
     EXPECT_DOUBLE_EQ(at(lamp).d5, 10.0);
@@ -121,15 +121,15 @@ TEST_F(MeterIdentityTest, LampBecomesTheTemperatureLampAndBack) {
     // While a temperature lamp exists no other lamp may become one.
     refreshSettingsPanel(1, 1);
     changeCategory(1);
-    EXPECT_EQ(at(1).kind, "电灯");
+    EXPECT_EQ(at(1).kind, Kind::Lamp);
 
     refreshSettingsPanel(1, lamp);
     changeCategory(0);
     EXPECT_EQ(at(lamp).id, "电灯5");
-    EXPECT_EQ(at(lamp).kind, "电灯");
+    EXPECT_EQ(at(lamp).kind, Kind::Lamp);
     EXPECT_EQ(g_wires.at(1).start, "电灯5∧");
     EXPECT_EQ(g_temperatureLampPresent, 0);
-    EXPECT_EQ(g_kindCounters[kindCounterSlot("温变电灯")], 0);
+    EXPECT_EQ(g_kindCounters[kindCounterSlot(Kind::TemperatureLamp)], 0);
     EXPECT_DOUBLE_EQ(at(lamp).d5, 0.0);
     EXPECT_EQ(host.solves, 2);
 }

@@ -48,14 +48,14 @@ PropertiesTest::~PropertiesTest() {
     resetSettingsPanelState();
 }
 
-int PropertiesTest::place(const std::string& kind, int x, int y) {
+int PropertiesTest::place(Kind kind, int x, int y) {
     const int slot = kindCounterSlot(kind);
     const int number = ++g_kindCounters[static_cast<std::size_t>(slot)];
     ComponentRecord record;
     initComponentRecord(kind, g_components, kFactoryTableMode, number, x, y, record);
     const int index = g_components.append(record);
-    if (kind == "多用表") g_multimeterIndex = index;
-    if (kind == "温变电灯") g_temperatureLampPresent = 1;
+    if (kind == Kind::Multimeter) g_multimeterIndex = index;
+    if (kind == Kind::TemperatureLamp) g_temperatureLampPresent = 1;
     return index;
 }
 

@@ -57,7 +57,7 @@ class PropertiesTest : public ::testing::Test {
     ~PropertiesTest() override;
 
     // Appends a component of the kind with the factory's defaults and returns its index.
-    int place(const std::string& kind, int x = 100, int y = 100);
+    int place(Kind kind, int x = 100, int y = 100);
     // Appends a wire between two terminal texts (either may be empty: a free end).
     void wire(const std::string& start, const std::string& end,
               std::vector<Point> points = {{0, 0}, {10, 0}});

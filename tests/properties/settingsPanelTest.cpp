@@ -4,13 +4,14 @@
 
 #include "properties/lockWiredSettings.h"
 #include "propertiesFixture.h"
+#include "support/kindPrinting.h"
 
 class SettingsPanelTest : public PropertiesTest {};
 
 TEST_F(SettingsPanelTest, RefreshSelectsAndFollowsTheWiring) {
-    const int supply = place("电源");
+    const int supply = place(Kind::PowerSupply);
     at(supply).state1 = 3;
-    const int lamp = place("电灯");
+    const int lamp = place(Kind::Lamp);
     refreshSettingsPanel(1, supply);
     EXPECT_EQ(g_selectedComponent, supply);
     EXPECT_TRUE(g_settingsPanel.isEnabled(PanelBox::Voltage));
@@ -26,18 +27,19 @@ TEST_F(SettingsPanelTest, RefreshSelectsAndFollowsTheWiring) {
 TEST_F(SettingsPanelTest, BoardTargetShowsCategoryNameAndHelp) {
     g_boardHelpText = "HELP";
     struct Case {
-        const char* kind;
+        Kind kind;
         const char* category;
         const char* help;
     } cases[] = {
-        {"双掷", "双掷开关", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\nHELP"},
-        {"开关", "开关", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\nHELP"},
-        {"变阻器", "变阻器",
+        {Kind::DoubleThrow, "双掷开关",
+         "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\nHELP"},
+        {Kind::Switch, "开关", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\nHELP"},
+        {Kind::Rheostat, "变阻器",
          "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\nHELP"},
-        {"流计单", "灵敏电流计", "HELP"},
-        {"流表双", "电流表", "HELP"},
-        {"压表单", "电压表", "HELP"},
-        {"电灯", "电灯", "HELP"},
+        {Kind::Galvanometer, "灵敏电流计", "HELP"},
+        {Kind::DoubleAmmeter, "电流表", "HELP"},
+        {Kind::Voltmeter, "电压表", "HELP"},
+        {Kind::Lamp, "电灯", "HELP"},
     };
     for (const auto& c : cases) {
         ComponentRecord r;
@@ -58,7 +60,7 @@ TEST_F(SettingsPanelTest, HiddenValueDoubleClick) {
     onHiddenValueIconDoubleClick(); // nothing selected: nothing happens
     EXPECT_EQ(g_settingsPanel.picture, PanelPicture::None);
 
-    const int lamp = place("电灯");
+    const int lamp = place(Kind::Lamp);
     refreshSettingsPanel(1, lamp);
     onHiddenValueIconDoubleClick();
     EXPECT_EQ(at(lamp).hiddenValues, 1);
@@ -69,7 +71,8 @@ TEST_F(SettingsPanelTest, HiddenValueDoubleClick) {
     EXPECT_EQ(at(lamp).hiddenValues, 0);
     EXPECT_EQ(g_settingsPanel.text(PanelBox::Resistance), "10");
 
-    for (const char* kind : {"开关", "双掷", "接线柱", "多用表", "电热烧瓶"}) {
+    for (Kind kind :
+         {Kind::Switch, Kind::DoubleThrow, Kind::BindingPost, Kind::Multimeter, Kind::HeatingFlask}) {
         const int index = place(kind);
         at(index).hiddenValues = 1;
         refreshSettingsPanel(1, index);
@@ -83,7 +86,7 @@ TEST_F(SettingsPanelTest, HiddenValueDoubleClick) {
 TEST_F(SettingsPanelTest, HoverHintOnlyWithAPicture) {
     onHiddenValueIconMouseMove();
     EXPECT_TRUE(host.hints.empty());
-    refreshSettingsPanel(1, place("电阻"));
+    refreshSettingsPanel(1, place(Kind::Resistor));
     onHiddenValueIconMouseMove();
     ASSERT_EQ(host.hints.size(), 1u);
     EXPECT_EQ(host.hints[0], "√图标代表可隐藏参数处于显示状态，双击可切换成？图标      "
@@ -92,34 +95,34 @@ TEST_F(SettingsPanelTest, HoverHintOnlyWithAPicture) {
 
 TEST_F(SettingsPanelTest, EntryHandlersOpenTheDialogWithTheTitle) {
     struct Case {
-        const char* kind;
+        Kind kind;
         int state1;
         void (*press)();
         const char* title; // "" nothing opens
     } cases[] = {
-        {"电源", 0, onVoltageEditLeftDown, "修改电源电压"},
-        {"电源", 2, onVoltageLabelLeftDown, "修改干电池数"},
-        {"电源", 6, onVoltageEditLeftDown, "修改蓄电池数"},
-        {"电源", 0, onResistanceEditLeftDown, "修改电源内阻"},
-        {"二极管", 0, onVoltageEditLeftDown, "修改二极管颜色"},
-        {"电阻测试", 0, onVoltageEditLeftDown, "修改金属丝类别"},
-        {"电阻测试", 0, onRatedVoltageLabelLeftDown, "修改金属丝长度"},
-        {"电阻测试", 0, onRatedCurrentEditLeftDown, "修改金属丝直径"},
-        {"电阻测试", 0, onResistanceLabelLeftDown, ""}, // resistance box disabled
-        {"电动机", 0, onRatedVoltageEditLeftDown, "修改额定电压"},
-        {"电动机", 0, onRatedCurrentLabelLeftDown, "修改额定功率"},
-        {"流计单", 0, onRatedCurrentEditLeftDown, "修改额定电流"},
-        {"流计单", 0, onResistanceEditLeftDown, "修改电流计内阻"},
-        {"流表单", 0, onResistanceEditLeftDown, "修改电流表内阻"},
-        {"流表双", 0, onResistanceLabelLeftDown, "修改电流表内阻"},
-        {"流表双", 0, onRatedCurrentLabelLeftDown, ""}, // range locked
-        {"压表双", 0, onResistanceEditLeftDown, "修改电压表内阻"},
-        {"温变电灯", 0, onResistanceEditLeftDown, "修改变阻电灯基础阻值"},
-        {"电热烧瓶", 0, onResistanceEditLeftDown, "修改电阻值"},
-        {"电灯", 0, onCategoryEditLeftDown, "修改元件类别"},
-        {"电阻", 0, onCategoryEditLeftDown, ""}, // a resistor's category stays locked
-        {"开关", 0, onNameEditLeftDown, "修改元件名称"},
-        {"开关", 0, onVoltageLabelLeftDown, ""},
+        {Kind::PowerSupply, 0, onVoltageEditLeftDown, "修改电源电压"},
+        {Kind::PowerSupply, 2, onVoltageLabelLeftDown, "修改干电池数"},
+        {Kind::PowerSupply, 6, onVoltageEditLeftDown, "修改蓄电池数"},
+        {Kind::PowerSupply, 0, onResistanceEditLeftDown, "修改电源内阻"},
+        {Kind::Diode, 0, onVoltageEditLeftDown, "修改二极管颜色"},
+        {Kind::TestBench, 0, onVoltageEditLeftDown, "修改金属丝类别"},
+        {Kind::TestBench, 0, onRatedVoltageLabelLeftDown, "修改金属丝长度"},
+        {Kind::TestBench, 0, onRatedCurrentEditLeftDown, "修改金属丝直径"},
+        {Kind::TestBench, 0, onResistanceLabelLeftDown, ""}, // resistance box disabled
+        {Kind::Motor, 0, onRatedVoltageEditLeftDown, "修改额定电压"},
+        {Kind::Motor, 0, onRatedCurrentLabelLeftDown, "修改额定功率"},
+        {Kind::Galvanometer, 0, onRatedCurrentEditLeftDown, "修改额定电流"},
+        {Kind::Galvanometer, 0, onResistanceEditLeftDown, "修改电流计内阻"},
+        {Kind::Ammeter, 0, onResistanceEditLeftDown, "修改电流表内阻"},
+        {Kind::DoubleAmmeter, 0, onResistanceLabelLeftDown, "修改电流表内阻"},
+        {Kind::DoubleAmmeter, 0, onRatedCurrentLabelLeftDown, ""}, // range locked
+        {Kind::DoubleVoltmeter, 0, onResistanceEditLeftDown, "修改电压表内阻"},
+        {Kind::TemperatureLamp, 0, onResistanceEditLeftDown, "修改变阻电灯基础阻值"},
+        {Kind::HeatingFlask, 0, onResistanceEditLeftDown, "修改电阻值"},
+        {Kind::Lamp, 0, onCategoryEditLeftDown, "修改元件类别"},
+        {Kind::Resistor, 0, onCategoryEditLeftDown, ""}, // a resistor's category stays locked
+        {Kind::Switch, 0, onNameEditLeftDown, "修改元件名称"},
+        {Kind::Switch, 0, onVoltageLabelLeftDown, ""},
     };
     for (const auto& c : cases) {
         resetModel();
@@ -137,12 +140,12 @@ TEST_F(SettingsPanelTest, EntryHandlersOpenTheDialogWithTheTitle) {
 }
 
 TEST_F(SettingsPanelTest, HiddenValuesBlockTheirHandlers) {
-    const int resistor = place("电阻");
+    const int resistor = place(Kind::Resistor);
     at(resistor).hiddenValues = 1;
     refreshSettingsPanel(1, resistor);
     onResistanceLabelLeftDown();
     editResistanceField(); // refuses on the question mark even when called directly
-    const int battery = place("电源");
+    const int battery = place(Kind::PowerSupply);
     at(battery).hiddenValues = 1;
     refreshSettingsPanel(1, battery);
     editVoltageField(); // the battery's voltage title needs the check mark
@@ -154,10 +157,10 @@ TEST_F(SettingsPanelTest, HiddenValuesBlockTheirHandlers) {
 }
 
 TEST_F(SettingsPanelTest, ResistanceFieldOfAResistanceBoxOpensItsWindow) {
-    const int first = place("电阻箱", 0, 0);
+    const int first = place(Kind::ResistanceBox, 0, 0);
     at(first).d2 = 12.3;
     at(first).label = "R1";
-    const int second = place("电阻箱", 0, 0);
+    const int second = place(Kind::ResistanceBox, 0, 0);
     at(second).d2 = 45.6;
     at(second).label = "R2";
     refreshSettingsPanel(1, first);
@@ -181,8 +184,8 @@ TEST_F(SettingsPanelTest, ResistanceFieldOfAResistanceBoxOpensItsWindow) {
 class LockWiredSettingsTest : public PropertiesTest {};
 
 TEST_F(LockWiredSettingsTest, DoubleRangeMetersFallBackToTheirLargeRange) {
-    const int ammeter = place("流表双");
-    const int voltmeter = place("压表双");
+    const int ammeter = place(Kind::DoubleAmmeter);
+    const int voltmeter = place(Kind::DoubleVoltmeter);
     at(ammeter).state1 = 1;
     at(ammeter).d3 = 0.6;
     at(voltmeter).state1 = 1;
@@ -209,21 +212,21 @@ TEST_F(LockWiredSettingsTest, DoubleRangeMetersFallBackToTheirLargeRange) {
 
 TEST_F(LockWiredSettingsTest, SelectedComponentLocksAsItsWiringChanges) {
     struct Case {
-        const char* kind;
+        Kind kind;
         int state1;
         const char* terminal; // the one wire's end
         PanelBox box;
         bool enabledAfter;
     } cases[] = {
-        {"电源", 3, "电源1∧", PanelBox::Category, false},
-        {"电源", 3, "电源1∨", PanelBox::Voltage, false},
-        {"电源", 3, "电源1∨", PanelBox::Contact, false},
-        {"电源", 3, "", PanelBox::Voltage, true},
-        {"二极管", 0, "二极管1∧", PanelBox::Contact, false},
-        {"二极管", 0, "", PanelBox::Contact, true},
-        {"流表单", 0, "理想电流表1∧", PanelBox::Category, false},
-        {"压表单", 0, "", PanelBox::Category, true},
-        {"电阻", 0, "", PanelBox::Category, false}, // never unlocked
+        {Kind::PowerSupply, 3, "电源1∧", PanelBox::Category, false},
+        {Kind::PowerSupply, 3, "电源1∨", PanelBox::Voltage, false},
+        {Kind::PowerSupply, 3, "电源1∨", PanelBox::Contact, false},
+        {Kind::PowerSupply, 3, "", PanelBox::Voltage, true},
+        {Kind::Diode, 0, "二极管1∧", PanelBox::Contact, false},
+        {Kind::Diode, 0, "", PanelBox::Contact, true},
+        {Kind::Ammeter, 0, "理想电流表1∧", PanelBox::Category, false},
+        {Kind::Voltmeter, 0, "", PanelBox::Category, true},
+        {Kind::Resistor, 0, "", PanelBox::Category, false}, // never unlocked
     };
     for (const auto& c : cases) {
         resetModel();
@@ -231,14 +234,14 @@ TEST_F(LockWiredSettingsTest, SelectedComponentLocksAsItsWiringChanges) {
         at(index).state1 = c.state1;
         refreshSettingsPanel(1, index);
         g_settingsPanel.enabled.fill(!c.enabledAfter); // the opposite, to see the routine set it
-        if (c.kind == std::string("电阻")) g_settingsPanel.enable(PanelBox::Category, false);
+        if (c.kind == Kind::Resistor) g_settingsPanel.enable(PanelBox::Category, false);
         wire(c.terminal, "");
         lockWiredSettings();
         EXPECT_EQ(g_settingsPanel.isEnabled(c.box), c.enabledAfter) << c.kind << " " << c.terminal;
     }
     // A wired high-energy battery keeps its voltage box as the refresh left it.
     resetModel();
-    refreshSettingsPanel(1, place("电源"));
+    refreshSettingsPanel(1, place(Kind::PowerSupply));
     wire("电源1∨", "");
     lockWiredSettings();
     EXPECT_TRUE(g_settingsPanel.isEnabled(PanelBox::Voltage));
@@ -246,8 +249,8 @@ TEST_F(LockWiredSettingsTest, SelectedComponentLocksAsItsWiringChanges) {
 }
 
 TEST_F(LockWiredSettingsTest, NothingSelectedOnlyResetsMeters) {
-    place("电源");
-    const int meter = place("压表双");
+    place(Kind::PowerSupply);
+    const int meter = place(Kind::DoubleVoltmeter);
     at(meter).state1 = 2;
     g_settingsPanel.enabled.fill(false);
     lockWiredSettings();

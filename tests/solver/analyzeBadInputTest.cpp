@@ -32,8 +32,8 @@ TEST_F(BadCircuit, EmptyExperiment) {
 
 TEST_F(BadCircuit, UnwiredPartsAndAWireToNothing) {
     auto s = supply(6.0);
-    auto l = resistor(10.0, "电灯");
-    auto a = place("流表单");
+    auto l = resistor(10.0, Kind::Lamp);
+    auto a = place(Kind::Ammeter);
     wire(up(a), "电阻9∧"); // a part that does not exist
     wire(down(a), "");     // a free end
     analyzeCircuit();
@@ -80,7 +80,7 @@ TEST_F(BadCircuit, StrayWiresChangeNothing) {
     for (const auto& c : cases) {
         resetModel();
         auto s = supply(6.0);
-        auto l = resistor(10.0, "电灯");
+        auto l = resistor(10.0, Kind::Lamp);
         series(s, {l});
         c.addStray(*this, l);
         analyzeCircuit();
@@ -129,7 +129,7 @@ TEST_F(BadCircuit, ZeroHugeAndUndefinedValues) {
 
 TEST_F(BadCircuit, LampWithAnUnusableResistanceIsOpenButNotBurnt) {
     auto s = supply(6.0);
-    auto l = resistor(std::numeric_limits<double>::quiet_NaN(), "电灯");
+    auto l = resistor(std::numeric_limits<double>::quiet_NaN(), Kind::Lamp);
     series(s, {l});
     analyzeCircuit();
     EXPECT_EQ(g_circuitStatus, kStatusNoLoop);
@@ -140,13 +140,13 @@ TEST_F(BadCircuit, LampWithAnUnusableResistanceIsOpenButNotBurnt) {
 TEST_F(BadCircuit, FailedSolveLeavesEverythingAtRest) {
     auto s = supply(1e305);
     auto r = resistor(1e-6);
-    auto b = place("电铃");
-    auto f = place("电热烧瓶", [](ComponentRecord& c) { c.d5 = 50.0; });
-    auto burnt = place("电灯", [](ComponentRecord& c) { c.state1 = 5; });
+    auto b = place(Kind::Bell);
+    auto f = place(Kind::HeatingFlask, [](ComponentRecord& c) { c.d5 = 50.0; });
+    auto burnt = place(Kind::Lamp, [](ComponentRecord& c) { c.state1 = 5; });
     series(s, {r});
     across(b, up(s), down(s));
     across(f, up(s), down(s));
-    auto m = place("多用表", [](ComponentRecord& c) { c.state1 = 5; });
+    auto m = place(Kind::Multimeter, [](ComponentRecord& c) { c.state1 = 5; });
     analyzeCircuit();
     EXPECT_EQ(g_circuitStatus, kStatusBeyondCircuit);
     EXPECT_EQ(part(b).state1, 0);

@@ -2,6 +2,7 @@
 #include "circuitFixture.h"
 
 #include "solver/circuitReadings.h"
+#include "support/kindPrinting.h"
 #include "text/numeric.h"
 
 #include <cmath>
@@ -10,10 +11,10 @@ using GoldenCircuit = CircuitTest;
 
 TEST_F(GoldenCircuit, SeriesLampsShareTheVoltage) {
     auto s = supply(6.0);
-    auto k = place("开关", [](ComponentRecord& c) { c.state1 = 1; });
-    auto a = place("流表单");
-    auto l1 = resistor(10.0, "电灯");
-    auto l2 = resistor(20.0, "电灯");
+    auto k = place(Kind::Switch, [](ComponentRecord& c) { c.state1 = 1; });
+    auto a = place(Kind::Ammeter);
+    auto l1 = resistor(10.0, Kind::Lamp);
+    auto l2 = resistor(20.0, Kind::Lamp);
     series(s, {k, a, l1, l2});
     analyzeCircuit();
 
@@ -31,8 +32,8 @@ TEST_F(GoldenCircuit, SeriesLampsShareTheVoltage) {
 
 TEST_F(GoldenCircuit, ParallelLampsEachTakeTheFullVoltage) {
     auto s = supply(6.0);
-    auto l1 = resistor(10.0, "电灯");
-    auto l2 = resistor(30.0, "电灯");
+    auto l1 = resistor(10.0, Kind::Lamp);
+    auto l2 = resistor(30.0, Kind::Lamp);
     across(l1, up(s), down(s));
     across(l2, up(s), down(s));
     analyzeCircuit();
@@ -69,7 +70,8 @@ TEST_F(GoldenCircuit, Bridges) {
         auto r2 = resistor(20.0);
         auto r4 = resistor(20.0);
         auto r5 = resistor(c.r5);
-        auto g = c.galvanometerOhms > 0 ? realMeter("流计单", c.galvanometerOhms) : place("流计单");
+        auto g = c.galvanometerOhms > 0 ? realMeter(Kind::Galvanometer, c.galvanometerOhms)
+                                        : place(Kind::Galvanometer);
         across(r1, up(s), up(g));
         across(r2, up(g), down(s));
         across(r4, up(s), down(g));
@@ -92,11 +94,11 @@ TEST_F(GoldenCircuit, RheostatPositions) {
     for (const auto& c : {Case{0, 0.6}, Case{50, 0.3}, Case{100, 0.2}}) {
         resetModel();
         auto s = supply(6.0);
-        auto r = place("变阻器", [&](ComponentRecord& x) {
+        auto r = place(Kind::Rheostat, [&](ComponentRecord& x) {
             x.d2 = 20.0;
             x.state1 = c.position;
         });
-        auto l = resistor(10.0, "电灯");
+        auto l = resistor(10.0, Kind::Lamp);
         wire(up(s), r + "左∧");
         wire(r + "右∧", up(l));
         wire(down(l), down(s));
@@ -123,9 +125,9 @@ TEST_F(GoldenCircuit, DoubleThrowSwitch) {
     for (const auto& c : cases) {
         resetModel();
         auto s = supply(6.0);
-        auto k = place("双掷", [&](ComponentRecord& x) { x.state1 = c.state; });
-        auto l1 = resistor(10.0, "电灯");
-        auto l2 = resistor(10.0, "电灯");
+        auto k = place(Kind::DoubleThrow, [&](ComponentRecord& x) { x.state1 = c.state; });
+        auto l1 = resistor(10.0, Kind::Lamp);
+        auto l2 = resistor(10.0, Kind::Lamp);
         wire(up(s), k + "左∨");
         wire(k + "左∧", up(l1));
         wire(k + "右∨", up(l2));
@@ -155,8 +157,8 @@ TEST_F(GoldenCircuit, IdealAndRealMeters) {
     for (const auto& c : cases) {
         resetModel();
         auto s = supply(6.0);
-        auto a = c.ammeterOhms > 0 ? realMeter("流表单", c.ammeterOhms) : place("流表单");
-        auto v = c.voltmeterOhms > 0 ? realMeter("压表单", c.voltmeterOhms) : place("压表单");
+        auto a = c.ammeterOhms > 0 ? realMeter(Kind::Ammeter, c.ammeterOhms) : place(Kind::Ammeter);
+        auto v = c.voltmeterOhms > 0 ? realMeter(Kind::Voltmeter, c.voltmeterOhms) : place(Kind::Voltmeter);
         auto r = resistor(10.0);
         series(s, {a, r});
         across(v, up(r), down(r));
@@ -169,9 +171,9 @@ TEST_F(GoldenCircuit, IdealAndRealMeters) {
 
 TEST_F(GoldenCircuit, VoltmeterAcrossAnOpenSwitchReadsTheSupply) {
     auto s = supply(6.0);
-    auto k = place("开关");
-    auto l = resistor(10.0, "电灯");
-    auto v = place("压表双");
+    auto k = place(Kind::Switch);
+    auto l = resistor(10.0, Kind::Lamp);
+    auto v = place(Kind::DoubleVoltmeter);
     series(s, {k, l});
     across(v, up(k), down(k));
     analyzeCircuit();
@@ -195,8 +197,8 @@ TEST_F(GoldenCircuit, ShortedSupply) {
     for (const auto& c : {Case{0.0, kShortedCurrent, 0.0}, Case{2.0, 3.0, 3.0}}) {
         resetModel();
         auto s = supply(6.0, c.internalOhms);
-        auto l = resistor(10.0, "电灯");
-        auto a = place("流表单");
+        auto l = resistor(10.0, Kind::Lamp);
+        auto a = place(Kind::Ammeter);
         across(l, up(s), down(s));
         across(a, up(s), down(s));
         analyzeCircuit();
@@ -218,9 +220,9 @@ TEST_F(GoldenCircuit, ShortedSupply) {
 // first; the one rated 4 V (1.5 times) then goes dark in the open circuit, unburnt.
 TEST_F(GoldenCircuit, OverloadedLampBurnsOutAndTheCircuitIsSolvedAgain) {
     auto s = supply(12.0);
-    auto weak = place("电灯", [](ComponentRecord& c) { c.d4 = 2.0; });
-    auto other = place("电灯", [](ComponentRecord& c) { c.d4 = 4.0; });
-    auto a = place("流表单");
+    auto weak = place(Kind::Lamp, [](ComponentRecord& c) { c.d4 = 2.0; });
+    auto other = place(Kind::Lamp, [](ComponentRecord& c) { c.d4 = 4.0; });
+    auto a = place(Kind::Ammeter);
     series(s, {weak, other, a});
     analyzeCircuit();
 
@@ -251,8 +253,8 @@ TEST_F(GoldenCircuit, DiodeConductsOnlyForward) {
     for (const auto& c : {Case{true, 1, 0.6, 0.0, kStatusOk}, Case{false, 0, 0.0, -6.0, kStatusNoLoop}}) {
         resetModel();
         auto s = supply(6.0);
-        auto d = place("二极管");
-        auto l = resistor(10.0, "电灯");
+        auto d = place(Kind::Diode);
+        auto l = resistor(10.0, Kind::Lamp);
         wire(up(s), c.forward ? up(d) : down(d));
         wire(c.forward ? down(d) : up(d), up(l));
         wire(down(l), down(s));
@@ -277,7 +279,7 @@ TEST_F(GoldenCircuit, MotorSpeedAndDirection) {
     for (const auto& c : cases) {
         resetModel();
         auto s = supply(c.volts);
-        auto m = place("电动机");
+        auto m = place(Kind::Motor);
         if (c.reversed)
             across(m, down(s), up(s));
         else
@@ -292,7 +294,7 @@ TEST_F(GoldenCircuit, BellRingsFromTwoThirdsOfItsRating) {
     for (auto [volts, rings] : {std::pair{3.99, 0}, std::pair{4.0, 1}, std::pair{0.0, 0}}) {
         resetModel();
         auto s = supply(volts);
-        auto b = place("电铃", [](ComponentRecord& c) { c.d4 = 6.0; });
+        auto b = place(Kind::Bell, [](ComponentRecord& c) { c.d4 = 6.0; });
         across(b, up(s), down(s));
         analyzeCircuit();
         EXPECT_EQ(part(b).state1, rings) << volts;
@@ -301,8 +303,8 @@ TEST_F(GoldenCircuit, BellRingsFromTwoThirdsOfItsRating) {
 
 TEST_F(GoldenCircuit, FlaskHeatsWhileCurrentFlowsAndCoolsAtOnceWithout) {
     auto s = supply(6.0);
-    auto k = place("开关", [](ComponentRecord& c) { c.state1 = 1; });
-    auto f = place("电热烧瓶", [](ComponentRecord& c) { c.d5 = 35.0; });
+    auto k = place(Kind::Switch, [](ComponentRecord& c) { c.state1 = 1; });
+    auto f = place(Kind::HeatingFlask, [](ComponentRecord& c) { c.d5 = 35.0; });
     series(s, {k, f});
     analyzeCircuit();
     EXPECT_EQ(part(f).state1, 1);
@@ -331,7 +333,7 @@ TEST_F(GoldenCircuit, TemperatureLampResistanceRisesWithItsVoltage) {
     for (const auto& c : cases) {
         resetModel();
         auto s = supply(c.volts);
-        auto t = place("温变电灯");
+        auto t = place(Kind::TemperatureLamp);
         if (c.seriesOhms > 0)
             series(s, {t, resistor(c.seriesOhms)});
         else
@@ -348,15 +350,16 @@ TEST_F(GoldenCircuit, TemperatureLampResistanceRisesWithItsVoltage) {
 // clips, a resistance box may be set to 0 ohm.
 TEST_F(GoldenCircuit, PostsBenchesAndResistanceBoxes) {
     struct Case {
-        const char* kind;
+        Kind kind;
         double ohms;
         double lampAmps;
     };
-    for (const auto& c : {Case{"接线柱", 0.0, 0.6}, Case{"电阻测试", 20.0, 0.2}, Case{"电阻箱", 0.0, 0.6}}) {
+    for (const auto& c : {Case{Kind::BindingPost, 0.0, 0.6}, Case{Kind::TestBench, 20.0, 0.2},
+                          Case{Kind::ResistanceBox, 0.0, 0.6}}) {
         resetModel();
         auto s = supply(6.0);
         auto p = resistor(c.ohms, c.kind);
-        auto l = resistor(10.0, "电灯");
+        auto l = resistor(10.0, Kind::Lamp);
         series(s, {p, l});
         analyzeCircuit();
         EXPECT_EQ(g_circuitStatus, kStatusOk) << c.kind;

@@ -16,7 +16,7 @@ void CircuitTest::TearDown() {
     resetModel();
 }
 
-std::string CircuitTest::place(std::string_view kind, const std::function<void(ComponentRecord&)>& adjust) {
+std::string CircuitTest::place(Kind kind, const std::function<void(ComponentRecord&)>& adjust) {
     const std::string base = experimentIdBase(kind, true);
     int number = 1;
     for (const auto& c : g_components)
@@ -29,18 +29,18 @@ std::string CircuitTest::place(std::string_view kind, const std::function<void(C
 }
 
 std::string CircuitTest::supply(double volts, double internalOhms) {
-    return place("电源", [&](ComponentRecord& c) {
+    return place(Kind::PowerSupply, [&](ComponentRecord& c) {
         c.state1 = 0;
         c.d1 = volts;
         c.d2 = internalOhms;
     });
 }
 
-std::string CircuitTest::resistor(double ohms, std::string_view kind) {
+std::string CircuitTest::resistor(double ohms, Kind kind) {
     return place(kind, [&](ComponentRecord& c) { c.d2 = ohms; });
 }
 
-std::string CircuitTest::realMeter(std::string_view kind, double ohms) {
+std::string CircuitTest::realMeter(Kind kind, double ohms) {
     return place(kind, [&](ComponentRecord& c) {
         c.id = experimentIdBase(kind, false) + std::to_string(idNumber(c.id));
         c.d2 = ohms;

@@ -18,13 +18,13 @@ class CircuitTest : public ::testing::Test {
 
     // Places a part of the kind with the factory's defaults, lets `adjust` change it (its id
     // included) and returns its id.
-    std::string place(std::string_view kind, const std::function<void(ComponentRecord&)>& adjust = {});
+    std::string place(Kind kind, const std::function<void(ComponentRecord&)>& adjust = {});
     // A high-energy battery of the given EMF and internal resistance.
     std::string supply(double volts, double internalOhms = 0.0);
     // A two-terminal part of the kind with its resistance (second double) set.
-    std::string resistor(double ohms, std::string_view kind = "电阻");
+    std::string resistor(double ohms, Kind kind = Kind::Resistor);
     // A meter given an internal resistance, so no longer ideal ("电流表1", "电压表1", ...).
-    std::string realMeter(std::string_view kind, double ohms);
+    std::string realMeter(Kind kind, double ohms);
 
     void wire(const std::string& from, const std::string& to);
     // A series loop from the supply's ∧ through each part, ∧ to ∨, back to the supply's ∨.

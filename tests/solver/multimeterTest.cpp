@@ -14,7 +14,7 @@ const std::string kBlack = "多用表1∨";
 class MultimeterTest : public CircuitTest {
   protected:
     std::string meter(int selector, bool tipsTouching = false) {
-        return place("多用表", [&](ComponentRecord& c) {
+        return place(Kind::Multimeter, [&](ComponentRecord& c) {
             c.state1 = selector;
             c.redProbe = {100, 100};
             c.blackProbe = tipsTouching ? Point{103, 98} : Point{160, 100};
@@ -154,8 +154,8 @@ TEST_F(MultimeterTest, OhmRangeAcrossALiveCircuitGivesNoReading) {
         SCOPED_TRACE(c.what);
         resetModel();
         auto s = supply(6.0);
-        auto k = place("开关", [&](ComponentRecord& r) { r.state1 = c.switchClosed ? 1 : 0; });
-        auto lamp = resistor(10.0, "电灯");
+        auto k = place(Kind::Switch, [&](ComponentRecord& r) { r.state1 = c.switchClosed ? 1 : 0; });
+        auto lamp = resistor(10.0, Kind::Lamp);
         series(s, {k, lamp});
         if (c.shorted) wire(up(s), down(s));
         auto m = meter(6); // ×1

@@ -7,10 +7,10 @@
 Bench::Bench() {
     resetModel();
     g_threeTerminalInfo.clear();
-    add("电源");
+    add(Kind::PowerSupply);
 }
 
-std::string Bench::add(std::string_view kind, int state1) {
+std::string Bench::add(Kind kind, int state1) {
     int number = 1;
     for (const auto& c : g_components)
         if (c.kind == kind) ++number;
@@ -36,7 +36,7 @@ const std::vector<Experiment> kExperiments = {
     {"supply alone", [](Bench&) {}},
     {"switch and two lamps in series",
      [](Bench& b) {
-         auto s = b.add("开关", 1), l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto s = b.add(Kind::Switch, 1), l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, s + "∧");
          b.wire(s + "∨", l1 + "∧");
          b.wire(l1 + "∨", l2 + "∧");
@@ -44,7 +44,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"two lamps in parallel",
      [](Bench& b) {
-         auto l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, l1 + "∧");
          b.wire(P, l2 + "∧");
          b.wire(l1 + "∨", N);
@@ -53,8 +53,9 @@ const std::vector<Experiment> kExperiments = {
      "|"},
     {"balanced bridge with a galvanometer across it",
      [](Bench& b) {
-         auto r1 = b.add("电阻"), r2 = b.add("电阻"), r4 = b.add("电阻"), r5 = b.add("电阻");
-         auto g = b.add("流计单");
+         auto r1 = b.add(Kind::Resistor), r2 = b.add(Kind::Resistor), r4 = b.add(Kind::Resistor),
+              r5 = b.add(Kind::Resistor);
+         auto g = b.add(Kind::Galvanometer);
          b.wire(P, r1 + "∧");
          b.wire(P, r4 + "∧");
          b.wire(r1 + "∨", r2 + "∧");
@@ -67,7 +68,7 @@ const std::vector<Experiment> kExperiments = {
      "#"},
     {"rheostat as a potentiometer feeding a lamp",
      [](Bench& b) {
-         auto r = b.add("变阻器"), l = b.add("电灯");
+         auto r = b.add(Kind::Rheostat), l = b.add(Kind::Lamp);
          b.wire(P, r + "左∧");
          b.wire(r + "右∨", N);
          b.wire(r + "右∧", l + "∧");
@@ -76,14 +77,14 @@ const std::vector<Experiment> kExperiments = {
      "ε"},
     {"rheostat as a variable resistor in series with a lamp",
      [](Bench& b) {
-         auto r = b.add("变阻器"), l = b.add("电灯");
+         auto r = b.add(Kind::Rheostat), l = b.add(Kind::Lamp);
          b.wire(P, r + "左∧");
          b.wire(r + "左∨", l + "∧");
          b.wire(l + "∨", N);
      }},
     {"staircase circuit of two double-throw switches",
      [](Bench& b) {
-         auto s1 = b.add("双掷", 1), s2 = b.add("双掷", 3), l = b.add("电灯");
+         auto s1 = b.add(Kind::DoubleThrow, 1), s2 = b.add(Kind::DoubleThrow, 3), l = b.add(Kind::Lamp);
          b.wire(P, s1 + "左∨");
          b.wire(s1 + "左∧", s2 + "左∧");
          b.wire(s1 + "右∨", s2 + "右∨");
@@ -93,7 +94,7 @@ const std::vector<Experiment> kExperiments = {
      "η"},
     {"double-throw switch choosing one of two lamps",
      [](Bench& b) {
-         auto s = b.add("双掷", 1), l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto s = b.add(Kind::DoubleThrow, 1), l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, s + "左∨");
          b.wire(s + "左∧", l1 + "∧");
          b.wire(s + "右∨", l2 + "∧");
@@ -103,7 +104,7 @@ const std::vector<Experiment> kExperiments = {
      "β"},
     {"ammeter in series, voltmeter across the lamp",
      [](Bench& b) {
-         auto a = b.add("流表双"), l = b.add("电灯"), v = b.add("压表双");
+         auto a = b.add(Kind::DoubleAmmeter), l = b.add(Kind::Lamp), v = b.add(Kind::DoubleVoltmeter);
          b.wire(P, a + "∧");
          b.wire(a + "∨", l + "∧");
          b.wire(l + "∨", N);
@@ -112,7 +113,8 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"motor and bell in parallel behind a switch and a diode",
      [](Bench& b) {
-         auto s = b.add("开关", 1), d = b.add("二极管"), m = b.add("电动机"), bell = b.add("电铃");
+         auto s = b.add(Kind::Switch, 1), d = b.add(Kind::Diode), m = b.add(Kind::Motor),
+              bell = b.add(Kind::Bell);
          b.wire(P, s + "∧");
          b.wire(s + "∨", d + "∧");
          b.wire(d + "∨", m + "∧");
@@ -122,14 +124,14 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"a lamp hung by one terminal",
      [](Bench& b) {
-         auto l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, l1 + "∧");
          b.wire(l1 + "∨", N);
          b.wire(l1 + "∧", l2 + "∧");
      }},
     {"a lamp shorted by a wire",
      [](Bench& b) {
-         auto l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, l1 + "∧");
          b.wire(l1 + "∨", l2 + "∧");
          b.wire(l2 + "∨", N);
@@ -139,12 +141,13 @@ const std::vector<Experiment> kExperiments = {
     {"supply shorted by a wire", [](Bench& b) { b.wire(P, N); }},
     {"lamp on the positive pole only",
      [](Bench& b) {
-         auto l = b.add("电灯");
+         auto l = b.add(Kind::Lamp);
          b.wire(P, l + "∧");
      }},
     {"lamp beside two lamps in series, then a resistor",
      [](Bench& b) {
-         auto l1 = b.add("电灯"), l2 = b.add("电灯"), l3 = b.add("电灯"), r = b.add("电阻");
+         auto l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp), l3 = b.add(Kind::Lamp),
+              r = b.add(Kind::Resistor);
          b.wire(P, l1 + "∧");
          b.wire(P, l2 + "∧");
          b.wire(l2 + "∨", l3 + "∧");
@@ -154,8 +157,8 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"switches on both poles, ammeter in one branch",
      [](Bench& b) {
-         auto s1 = b.add("开关", 1), s2 = b.add("开关", 0), a = b.add("流表单"), l1 = b.add("电灯"),
-              l2 = b.add("电灯");
+         auto s1 = b.add(Kind::Switch, 1), s2 = b.add(Kind::Switch, 0), a = b.add(Kind::Ammeter),
+              l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, s1 + "∧");
          b.wire(s2 + "∨", N);
          b.wire(s1 + "∨", a + "∧");
@@ -166,7 +169,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"potentiometer with the lamp on the other end",
      [](Bench& b) {
-         auto r = b.add("变阻器"), l = b.add("电灯");
+         auto r = b.add(Kind::Rheostat), l = b.add(Kind::Lamp);
          b.wire(P, r + "左∧");
          b.wire(r + "右∨", N);
          b.wire(r + "左∨", l + "∧");
@@ -174,7 +177,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"rheostat with its slider joined to one end",
      [](Bench& b) {
-         auto r = b.add("变阻器"), l = b.add("电灯");
+         auto r = b.add(Kind::Rheostat), l = b.add(Kind::Lamp);
          b.wire(P, r + "左∧");
          b.wire(r + "左∧", r + "右∧");
          b.wire(r + "右∨", l + "∧");
@@ -182,14 +185,14 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"double-throw switch used through its two throws only",
      [](Bench& b) {
-         auto s = b.add("双掷", 1), l = b.add("电灯");
+         auto s = b.add(Kind::DoubleThrow, 1), l = b.add(Kind::Lamp);
          b.wire(P, s + "左∧");
          b.wire(s + "右∨", l + "∧");
          b.wire(l + "∨", N);
      }},
     {"double-throw switch with a lamp left open on one throw",
      [](Bench& b) {
-         auto s = b.add("双掷", 3), l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto s = b.add(Kind::DoubleThrow, 3), l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);
          b.wire(P, s + "左∨");
          b.wire(s + "左∧", l1 + "∧");
          b.wire(l1 + "∨", N);
@@ -197,7 +200,8 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"two double-throw switches with their poles joined",
      [](Bench& b) {
-         auto s1 = b.add("双掷", 1), s2 = b.add("双掷", 1), l1 = b.add("电灯"), l2 = b.add("电灯");
+         auto s1 = b.add(Kind::DoubleThrow, 1), s2 = b.add(Kind::DoubleThrow, 1), l1 = b.add(Kind::Lamp),
+              l2 = b.add(Kind::Lamp);
          b.wire(s1 + "左∨", s2 + "左∨");
          b.wire(P, s1 + "左∧");
          b.wire(s1 + "右∨", l1 + "∧");
@@ -208,7 +212,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"two rheostats in a divider chain",
      [](Bench& b) {
-         auto r1 = b.add("变阻器"), r2 = b.add("变阻器"), l = b.add("电灯");
+         auto r1 = b.add(Kind::Rheostat), r2 = b.add(Kind::Rheostat), l = b.add(Kind::Lamp);
          b.wire(P, r1 + "左∧");
          b.wire(r1 + "右∨", N);
          b.wire(r1 + "右∧", r2 + "左∧");
@@ -218,7 +222,8 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"heating flask, resistance box and bell on a double-throw switch",
      [](Bench& b) {
-         auto s = b.add("双掷", 3), f = b.add("电热烧瓶"), box = b.add("电阻箱"), bell = b.add("电铃");
+         auto s = b.add(Kind::DoubleThrow, 3), f = b.add(Kind::HeatingFlask),
+              box = b.add(Kind::ResistanceBox), bell = b.add(Kind::Bell);
          b.wire(P, s + "左∨");
          b.wire(s + "左∧", f + "∧");
          b.wire(f + "∨", N);
@@ -228,7 +233,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"rheostat across a double-throw switch, its slider on the supply",
      [](Bench& b) {
-         auto s = b.add("双掷", 0), r = b.add("变阻器"), m = b.add("电动机");
+         auto s = b.add(Kind::DoubleThrow, 0), r = b.add(Kind::Rheostat), m = b.add(Kind::Motor);
          b.wire(s + "左∨", s + "右∨");
          b.wire(N, r + "右∨");
          b.wire(r + "右∨", m + "∧");
@@ -249,7 +254,7 @@ const std::vector<Experiment> kExperiments = {
      "┿"},
     {"rheostat and double-throw switch joined slider to pole",
      [](Bench& b) {
-         auto r = b.add("变阻器"), s = b.add("双掷", 1), bell = b.add("电铃");
+         auto r = b.add(Kind::Rheostat), s = b.add(Kind::DoubleThrow, 1), bell = b.add(Kind::Bell);
          b.wire(P, r + "右∨");
          b.wire(r + "右∨", s + "左∧");
          b.wire(s + "左∧", bell + "∨");
@@ -260,7 +265,8 @@ const std::vector<Experiment> kExperiments = {
      "\\"},
     {"double-throw switch group hung on the supply by one point",
      [](Bench& b) {
-         auto s = b.add("双掷", 3), r = b.add("变阻器"), l = b.add("电灯"), v = b.add("压表双");
+         auto s = b.add(Kind::DoubleThrow, 3), r = b.add(Kind::Rheostat), l = b.add(Kind::Lamp),
+              v = b.add(Kind::DoubleVoltmeter);
          b.wire(s + "右∨", l + "∧");
          b.wire(s + "左∨", v + "∧");
          b.wire(P, r + "左∨");

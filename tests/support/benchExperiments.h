@@ -1,6 +1,8 @@
 #pragma once
 // Experiments built in code on the table's model (g_components, g_wires) for the diagram's
 // tests: a set of named classroom circuits and small ones wired at random.
+#include "model/kind.h"
+
 #include <functional>
 #include <random>
 #include <string>
@@ -14,7 +16,7 @@ class Bench {
     // box ("电灯1" "L1", ...).
     Bench();
     // Returns the new part's id; state1 >= 0 overrides the default first state.
-    std::string add(std::string_view kind, int state1 = -1);
+    std::string add(Kind kind, int state1 = -1);
     // Terminal texts: id + mark ("∧"/"∨"), or the halves "左∧" "左∨" "右∧" "右∨".
     void wire(const std::string& from, const std::string& to);
 };

@@ -2,7 +2,7 @@
 
 namespace {
 
-ComponentRecord part(const std::string& id, const std::string& kind, int n) {
+ComponentRecord part(const std::string& id, Kind kind, int n) {
     ComponentRecord c;
     c.id = id;
     c.label = "L" + std::to_string(n);
@@ -51,17 +51,31 @@ Document fullExperimentDocument() {
     d.kind = DocumentKind::Experiment;
     struct Entry {
         const char* id;
-        const char* kind;
+        Kind kind;
         int state1;
     };
     const Entry entries[] = {
-        {"电源1", "电源", 6},         {"开关2", "开关", 1},          {"双掷开关1", "双掷", 3},
-        {"电灯3", "电灯", 5},         {"电铃1", "电铃", 1},          {"电阻7", "电阻", 0},
-        {"电阻3", "电阻", 2},         {"电阻箱2", "电阻箱", 0},      {"变阻器1", "变阻器", 35},
-        {"电动机1", "电动机", 3},     {"理想电流计2", "流计单", 0},  {"理想电流表4", "流表单", 0},
-        {"电流表9", "流表双", 2},     {"理想电压表1", "压表单", 0},  {"电压表3", "压表双", 1},
-        {"多用表1", "多用表", 17},    {"二极管1", "二极管", 0},      {"接线柱2", "接线柱", 0},
-        {"温变电灯1", "温变电灯", 4}, {"电阻测试1", "电阻测试", 40}, {"电热烧瓶2", "电热烧瓶", 1},
+        {"电源1", Kind::PowerSupply, 6},
+        {"开关2", Kind::Switch, 1},
+        {"双掷开关1", Kind::DoubleThrow, 3},
+        {"电灯3", Kind::Lamp, 5},
+        {"电铃1", Kind::Bell, 1},
+        {"电阻7", Kind::Resistor, 0},
+        {"电阻3", Kind::Resistor, 2},
+        {"电阻箱2", Kind::ResistanceBox, 0},
+        {"变阻器1", Kind::Rheostat, 35},
+        {"电动机1", Kind::Motor, 3},
+        {"理想电流计2", Kind::Galvanometer, 0},
+        {"理想电流表4", Kind::Ammeter, 0},
+        {"电流表9", Kind::DoubleAmmeter, 2},
+        {"理想电压表1", Kind::Voltmeter, 0},
+        {"电压表3", Kind::DoubleVoltmeter, 1},
+        {"多用表1", Kind::Multimeter, 17},
+        {"二极管1", Kind::Diode, 0},
+        {"接线柱2", Kind::BindingPost, 0},
+        {"温变电灯1", Kind::TemperatureLamp, 4},
+        {"电阻测试1", Kind::TestBench, 40},
+        {"电热烧瓶2", Kind::HeatingFlask, 1},
     };
     int n = 1;
     for (const Entry& e : entries) {
@@ -70,9 +84,9 @@ Document fullExperimentDocument() {
         d.components.append(c);
     }
     for (ComponentRecord& c : d.components) {
-        if (c.kind == "二极管") c.d1 = 2.0;
-        if (c.kind == "电阻测试") c.d1 = 5.0;
-        if (c.kind == "多用表") {
+        if (c.kind == Kind::Diode) c.d1 = 2.0;
+        if (c.kind == Kind::TestBench) c.d1 = 5.0;
+        if (c.kind == Kind::Multimeter) {
             c.redProbe = {412, 388};
             c.blackProbe = {-5, 7};
         }
@@ -100,16 +114,24 @@ Document fullDrawingDocument() {
     d.kind = DocumentKind::Drawing;
     struct Entry {
         const char* id;
-        const char* kind;
+        Kind kind;
         int state1;
         int code;
     };
     const Entry entries[] = {
-        {"电源1", "电源", 0, 4},          {"开关3", "开关", 1, 8},          {"双掷开关2", "双掷", 3, 17},
-        {"电灯1", "电灯", 0, 22},         {"电铃1", "电铃", 0, 23},         {"电阻5", "电阻", 0, 26},
-        {"电阻箱1", "电阻箱", 0, 27},     {"变阻器2", "变阻器", 50, 53},    {"电动机1", "电动机", 0, 34},
-        {"理想电流计1", "流计单", 0, 38}, {"理想电流表6", "流表双", 0, 40}, {"理想电压表2", "压表双", 0, 45},
-        {"二极管4", "二极管", 0, 49},
+        {"电源1", Kind::PowerSupply, 0, 4},
+        {"开关3", Kind::Switch, 1, 8},
+        {"双掷开关2", Kind::DoubleThrow, 3, 17},
+        {"电灯1", Kind::Lamp, 0, 22},
+        {"电铃1", Kind::Bell, 0, 23},
+        {"电阻5", Kind::Resistor, 0, 26},
+        {"电阻箱1", Kind::ResistanceBox, 0, 27},
+        {"变阻器2", Kind::Rheostat, 50, 53},
+        {"电动机1", Kind::Motor, 0, 34},
+        {"理想电流计1", Kind::Galvanometer, 0, 38},
+        {"理想电流表6", Kind::DoubleAmmeter, 0, 40},
+        {"理想电压表2", Kind::DoubleVoltmeter, 0, 45},
+        {"二极管4", Kind::Diode, 0, 49},
     };
     int n = 1;
     for (const Entry& e : entries) {

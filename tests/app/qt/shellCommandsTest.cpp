@@ -259,7 +259,7 @@ using ClearExperiment = MainWindowTest;
 
 TEST_F(ClearExperiment, ResetsTheModelTheGestureAndThePanel) {
     ComponentRecord m;
-    m.kind = "多用表";
+    m.kind = Kind::Multimeter;
     m.id = "多用表1";
     g_components.append(m);
     g_multimeterIndex = 1;
@@ -312,7 +312,7 @@ TEST_F(ClearExperiment, ResetsTheModelTheGestureAndThePanel) {
 
 TEST_F(ClearExperiment, InstrumentWindowsAreClosed) {
     ComponentRecord meter;
-    meter.kind = "流计单";
+    meter.kind = Kind::Galvanometer;
     meter.id = "理想电流计1";
     meter.label = "G1";
     g_components.append(meter);

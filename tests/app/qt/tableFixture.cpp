@@ -8,13 +8,13 @@
 
 namespace {
 
-ComponentRecord& place(const char* kind, int x, int y) {
+ComponentRecord& place(Kind kind, int x, int y) {
     const int slot = kindCounterSlot(kind);
     const int number = ++g_kindCounters[static_cast<std::size_t>(slot)];
     ComponentRecord record;
     initComponentRecord(kind, g_components, kFactoryTableMode, number, x, y, record);
     int index = g_components.append(record);
-    if (std::string_view(kind) == "多用表") g_multimeterIndex = index;
+    if (kind == Kind::Multimeter) g_multimeterIndex = index;
     return g_components.at(index);
 }
 
@@ -23,60 +23,60 @@ ComponentRecord& place(const char* kind, int x, int y) {
 void buildEveryKindTable() {
     resetExperimentModel();
     // Row 1: the supplies.
-    place("电源", 20, 40);
-    ComponentRecord& cells = place("电源", 130, 60);
+    place(Kind::PowerSupply, 20, 40);
+    ComponentRecord& cells = place(Kind::PowerSupply, 130, 60);
     cells.state1 = 3;
     cells.id = "电源2";
-    ComponentRecord& cells4 = place("电源", 380, 60);
+    ComponentRecord& cells4 = place(Kind::PowerSupply, 380, 60);
     cells4.state1 = 4;
     cells4.state2 = 1;
     cells4.id = "电源3";
-    ComponentRecord& storage = place("电源", 700, 20);
+    ComponentRecord& storage = place(Kind::PowerSupply, 700, 20);
     storage.state1 = 7;
     storage.id = "电源4";
-    ComponentRecord& storage1 = place("电源", 930, 20);
+    ComponentRecord& storage1 = place(Kind::PowerSupply, 930, 20);
     storage1.state1 = 5;
     storage1.state2 = 1;
     storage1.id = "电源5";
     // Row 1, right: switches.
-    place("开关", 1110, 40);
-    place("开关", 1290, 40).state1 = 1;
+    place(Kind::Switch, 1110, 40);
+    place(Kind::Switch, 1290, 40).state1 = 1;
     for (int s = 0; s < 4; ++s)
-        place("双掷", 1460 + (s % 2) * 230, 20 + (s / 2) * 100).state1 = s;
+        place(Kind::DoubleThrow, 1460 + (s % 2) * 230, 20 + (s / 2) * 100).state1 = s;
 
     // Row 2: the lamps in every state, the bell and resistors.
     for (int s = 0; s <= 5; ++s)
-        place("电灯", 20 + s * 165, 250).state1 = s;
-    place("温变电灯", 1010, 250).state1 = 3;
-    place("电铃", 1180, 240);
-    place("电铃", 1350, 240).state1 = 1;
-    place("电阻", 1520, 260);
-    place("电阻", 1690, 260).state1 = 1;
-    place("电阻箱", 1520, 320);
+        place(Kind::Lamp, 20 + s * 165, 250).state1 = s;
+    place(Kind::TemperatureLamp, 1010, 250).state1 = 3;
+    place(Kind::Bell, 1180, 240);
+    place(Kind::Bell, 1350, 240).state1 = 1;
+    place(Kind::Resistor, 1520, 260);
+    place(Kind::Resistor, 1690, 260).state1 = 1;
+    place(Kind::ResistanceBox, 1520, 320);
 
     // Row 3: meters with readings, the motor's frames, the rheostat.
-    ComponentRecord& g = place("流计单", 20, 430);
+    ComponentRecord& g = place(Kind::Galvanometer, 20, 430);
     g.current = 0.0015;
-    ComponentRecord& a = place("流表双", 185, 430);
+    ComponentRecord& a = place(Kind::DoubleAmmeter, 185, 430);
     a.state1 = 1;
     a.d3 = 0.6;
     a.current = 0.45;
-    ComponentRecord& a1 = place("流表单", 350, 430);
-    a1.kind = "流表单";
+    ComponentRecord& a1 = place(Kind::Ammeter, 350, 430);
+    a1.kind = Kind::Ammeter;
     a1.current = -0.2; // reversed: the needle at its stop
-    ComponentRecord& v = place("压表双", 515, 430);
+    ComponentRecord& v = place(Kind::DoubleVoltmeter, 515, 430);
     v.voltage = 6;
-    ComponentRecord& v1 = place("压表单", 680, 430);
+    ComponentRecord& v1 = place(Kind::Voltmeter, 680, 430);
     v1.voltage = 12; // over range
     for (int f = 14; f <= 17; ++f)
-        place("电动机", 860 + (f - 14) * 175, 440).pictureNumber = f;
-    ComponentRecord& r1 = place("变阻器", 1580, 440);
+        place(Kind::Motor, 860 + (f - 14) * 175, 440).pictureNumber = f;
+    ComponentRecord& r1 = place(Kind::Rheostat, 1580, 440);
     r1.state1 = 20;
-    ComponentRecord& r2 = place("变阻器", 1580, 540);
+    ComponentRecord& r2 = place(Kind::Rheostat, 1580, 540);
     r2.state1 = 90;
 
     // Row 4: multimeter with probes, diodes, posts, the flask, the test bench.
-    ComponentRecord& m = place("多用表", 20, 660);
+    ComponentRecord& m = place(Kind::Multimeter, 20, 660);
     m.state1 = 15;
     m.voltage = 6;
     m.redProbe = {260, 980};
@@ -84,23 +84,23 @@ void buildEveryKindTable() {
     const double colours[] = {0, 1, 2};
     int x = 330;
     for (double c : colours) {
-        ComponentRecord& d = place("二极管", x, 680);
+        ComponentRecord& d = place(Kind::Diode, x, 680);
         d.d1 = c;
         d.state1 = c == 1 ? 0 : 1;
         d.state2 = c == 2 ? 1 : 0;
         d.id = "二极管" + std::to_string(static_cast<int>(c) + 1);
         x += 115;
     }
-    place("接线柱", 690, 700);
-    place("接线柱", 690, 770);
-    ComponentRecord& heated = place("电热烧瓶", 830, 640);
+    place(Kind::BindingPost, 690, 700);
+    place(Kind::BindingPost, 690, 770);
+    ComponentRecord& heated = place(Kind::HeatingFlask, 830, 640);
     heated.state1 = 1;
     heated.state2 = 1;
     heated.d5 = 46;
-    place("电热烧瓶", 1060, 640);
-    ComponentRecord& bench = place("电阻测试", 1260, 700);
+    place(Kind::HeatingFlask, 1060, 640);
+    ComponentRecord& bench = place(Kind::TestBench, 1260, 700);
     bench.d1 = 5;
-    ComponentRecord& bench2 = place("电阻测试", 1260, 790);
+    ComponentRecord& bench2 = place(Kind::TestBench, 1260, 790);
     bench2.d1 = 3;
     bench2.state1 = 120;
     bench2.state2 = 420;

@@ -8,7 +8,7 @@ using AnimationTimer = EditorTest;
 TEST_F(AnimationTimer, BringsTheBoardToTheFrontOnTheSecondTickThenAnimates) {
     int fronts = 0;
     setEditorShell({{}, {}, [&] { ++fronts; }});
-    const int motor = put("电动机", 100, 100);
+    const int motor = put(Kind::Motor, 100, 100);
     part(motor).state1 = 1;
     g_boardToFront = 1;
     onMotorTimerTick();
@@ -22,7 +22,8 @@ TEST_F(AnimationTimer, BringsTheBoardToTheFrontOnTheSecondTickThenAnimates) {
 }
 
 TEST_F(AnimationTimer, MotorFramesTurnAtTheirPaceAndWrap) {
-    const int up = put("电动机", 100, 100), down = put("电动机", 400, 100), stopped = put("电动机", 700, 100);
+    const int up = put(Kind::Motor, 100, 100), down = put(Kind::Motor, 400, 100),
+              stopped = put(Kind::Motor, 700, 100);
     part(up).state1 = 3, part(up).state2 = 1, part(up).pictureNumber = 17;
     part(down).state1 = 1, part(down).state2 = 2;
     part(stopped).state1 = 0;
@@ -35,7 +36,7 @@ TEST_F(AnimationTimer, MotorFramesTurnAtTheirPaceAndWrap) {
 }
 
 TEST_F(AnimationTimer, OneLoopedBellSoundForAllRingingBells) {
-    const int a = put("电铃", 100, 100), b = put("电铃", 400, 100);
+    const int a = put(Kind::Bell, 100, 100), b = put(Kind::Bell, 400, 100);
     part(a).state1 = part(b).state1 = 1;
     onMotorTimerTick();
     onMotorTimerTick();
@@ -48,8 +49,8 @@ TEST_F(AnimationTimer, OneLoopedBellSoundForAllRingingBells) {
 }
 
 TEST_F(AnimationTimer, FlasksHeatWhileHeatingAndNeverFromASentinelCurrent) {
-    const int hot = put("电热烧瓶", 100, 100), cold = put("电热烧瓶", 400, 100),
-              shorted = put("电热烧瓶", 700, 100);
+    const int hot = put(Kind::HeatingFlask, 100, 100), cold = put(Kind::HeatingFlask, 400, 100),
+              shorted = put(Kind::HeatingFlask, 700, 100);
     part(hot).state1 = 1, part(hot).current = 2.0; // 5 ohm heater
     part(shorted).state1 = 1, part(shorted).current = kShortedCurrent;
     onMotorTimerTick();

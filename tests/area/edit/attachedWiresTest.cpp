@@ -15,9 +15,9 @@ std::vector<int> indices(const AttachedWires& list) {
 class AttachedWiresTest : public EditorTest {
   protected:
     AttachedWiresTest() {
-        rheostat = put("变阻器", 100, 100);
-        lamp = put("电灯", 400, 100);
-        meter = put("多用表", 700, 100);
+        rheostat = put(Kind::Rheostat, 100, 100);
+        lamp = put(Kind::Lamp, 400, 100);
+        meter = put(Kind::Multimeter, 700, 100);
     }
     int rheostat = 0, lamp = 0, meter = 0;
 };
@@ -69,7 +69,7 @@ TEST_F(AttachedWiresTest, DraggedPartStretchesItsWiresAndMovesLooseOnes) {
 }
 
 TEST_F(AttachedWiresTest, ClipDragCarriesProbeTipsAndWiresHorizontally) {
-    const int bench = put("电阻测试", 100, 400);
+    const int bench = put(Kind::TestBench, 100, 400);
     const std::string terminal = part(bench).id + "∨";
     const Point a = anchor(terminal);
     const int w = wire(terminal, "电灯1∨");

@@ -6,9 +6,9 @@
 using DeleteComponent = EditorTest;
 
 TEST_F(DeleteComponent, WithItsWiresAndTheWindowsShowingIt) {
-    put("电源", 100, 100);
-    const int shown = put("流表双", 400, 100);
-    put("流表双", 700, 100);
+    put(Kind::PowerSupply, 100, 100);
+    const int shown = put(Kind::DoubleAmmeter, 400, 100);
+    put(Kind::DoubleAmmeter, 700, 100);
     wire("电源1∧", "理想电流表1∧");
     wire("电源1∨", "理想电流表2∨");
     g_dialWindow1Open = 1, g_dialWindow1Meter = "理想电流表1";
@@ -25,9 +25,9 @@ TEST_F(DeleteComponent, WithItsWiresAndTheWindowsShowingIt) {
 }
 
 TEST_F(DeleteComponent, MultimeterTakesItsProbeLeadsAndWindowAndItsNumber) {
-    put("电阻", 100, 100);
-    const int meter = put("多用表", 400, 100);
-    const int lamp = put("电灯", 700, 100);
+    put(Kind::Resistor, 100, 100);
+    const int meter = put(Kind::Multimeter, 400, 100);
+    const int lamp = put(Kind::Lamp, 700, 100);
     WireRecord lead;
     lead.start = "多用表1∧";
     lead.end = "电阻1∧";
@@ -47,9 +47,9 @@ TEST_F(DeleteComponent, MultimeterTakesItsProbeLeadsAndWindowAndItsNumber) {
 }
 
 TEST_F(DeleteComponent, BeforeTheMultimeterAndTheSelectionKeepsThemOnTheirRecords) {
-    const int first = put("电阻", 100, 100);
-    put("多用表", 400, 100);
-    put("电灯", 700, 100);
+    const int first = put(Kind::Resistor, 100, 100);
+    put(Kind::Multimeter, 400, 100);
+    put(Kind::Lamp, 700, 100);
     g_selectedComponent = 3;
     g_settingsPanel.text(PanelBox::Name) = "L1";
     deleteComponent(first);
@@ -59,9 +59,9 @@ TEST_F(DeleteComponent, BeforeTheMultimeterAndTheSelectionKeepsThemOnTheirRecord
 }
 
 TEST_F(DeleteComponent, SelectedOneEmptiesThePanelAndOneOnlyPartsFreeTheirIds) {
-    put("电源", 100, 100);
-    put("温变电灯", 400, 100);
-    put("电灯", 700, 100);
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::TemperatureLamp, 400, 100);
+    put(Kind::Lamp, 700, 100);
     g_selectedComponent = 2;
     g_settingsPanel.text(PanelBox::Name) = "L1";
     g_settingsPanel.caption(PanelCaption::Voltage) = "电池数：";
@@ -80,7 +80,7 @@ TEST_F(DeleteComponent, SelectedOneEmptiesThePanelAndOneOnlyPartsFreeTheirIds) {
 }
 
 TEST_F(DeleteComponent, TheLastOneClearsTheTableButKeepsAnnotationsAndArrows) {
-    put("电铃", 100, 100);
+    put(Kind::Bell, 100, 100);
     g_annotations.append(AnnotationRecord{});
     g_arrows.append(ArrowRecord{});
     wire("电铃1∧", "", {}, {400, 400});
@@ -102,8 +102,8 @@ TEST_F(DeleteComponent, TheLastOneClearsTheTableButKeepsAnnotationsAndArrows) {
 }
 
 TEST_F(DeleteComponent, ARingingBellIsLeftToTheTimer) {
-    put("电铃", 100, 100);
-    put("电灯", 400, 100);
+    put(Kind::Bell, 100, 100);
+    put(Kind::Lamp, 400, 100);
     g_bellSoundOn = 1;
     deleteComponent(1);
     EXPECT_TRUE(fake.sound.events.empty());

@@ -11,7 +11,8 @@ class DoubleClick : public EditorTest {
 };
 
 TEST_F(DoubleClick, SwitchLampAndResistorToggleAndSolve) {
-    const int s = put("开关", 100, 100), lamp = put("电灯", 400, 100), r = put("电阻", 700, 100);
+    const int s = put(Kind::Switch, 100, 100), lamp = put(Kind::Lamp, 400, 100),
+              r = put(Kind::Resistor, 700, 100);
     doubleClick(body(s));
     EXPECT_EQ(part(s).state1, 1);
     doubleClick(body(s));
@@ -25,7 +26,7 @@ TEST_F(DoubleClick, SwitchLampAndResistorToggleAndSolve) {
 }
 
 TEST_F(DoubleClick, DoubleThrowSwitchThrowsToTheSideHit) {
-    const int dt = put("双掷", 100, 100);
+    const int dt = put(Kind::DoubleThrow, 100, 100);
     part(dt).state1 = 3;
     doubleClick({100 + 103, 130});
     EXPECT_EQ(part(dt).state1, 1);
@@ -36,7 +37,7 @@ TEST_F(DoubleClick, DoubleThrowSwitchThrowsToTheSideHit) {
 }
 
 TEST_F(DoubleClick, UnwiredMetersChangeVariantWiredOnesPassTheClickOn) {
-    const int meter = put("流表双", 100, 100);
+    const int meter = put(Kind::DoubleAmmeter, 100, 100);
     part(meter).id = "电流表1"; // given an internal resistance
     part(meter).d2 = 0.5;
     part(meter).state1 = 2;
@@ -44,7 +45,7 @@ TEST_F(DoubleClick, UnwiredMetersChangeVariantWiredOnesPassTheClickOn) {
     g_dialWindow1Open = 1, g_dialWindow1Meter = "电流表1";
     doubleClick(body(meter));
     EXPECT_EQ(part(meter).id, "理想电流表1");
-    EXPECT_EQ(part(meter).kind, "流表单");
+    EXPECT_EQ(part(meter).kind, Kind::Ammeter);
     EXPECT_DOUBLE_EQ(part(meter).d3, 1.0);
     EXPECT_DOUBLE_EQ(part(meter).d2, 0.0);
     EXPECT_EQ(part(meter).state1 + part(meter).hiddenValues, 0);
@@ -54,21 +55,21 @@ TEST_F(DoubleClick, UnwiredMetersChangeVariantWiredOnesPassTheClickOn) {
     g_manualZeroing = 1;
     fake.random.sequence = {8};
     doubleClick(body(meter));
-    EXPECT_EQ(part(meter).kind, "流表双");
+    EXPECT_EQ(part(meter).kind, Kind::DoubleAmmeter);
     EXPECT_DOUBLE_EQ(part(meter).d1, 230.8 + 3.6);
     doubleClick(body(meter));
     EXPECT_DOUBLE_EQ(part(meter).d1, 230.8) << "to a single-range meter always the nominal rest";
     EXPECT_EQ(solves, 0);
 
-    const int lamp = put("电灯", 100, 100); // under the meter's picture, after it in the list
+    const int lamp = put(Kind::Lamp, 100, 100); // under the meter's picture, after it in the list
     wire("理想电流表1∨", "电灯1∨");
     doubleClick(body(meter));
-    EXPECT_EQ(part(meter).kind, "流表单");
+    EXPECT_EQ(part(meter).kind, Kind::Ammeter);
     EXPECT_EQ(part(lamp).state1, 5) << "the wired meter lets the lamp after it take the click";
 }
 
 TEST_F(DoubleClick, SupplyCyclesThroughItsVariantsWhileUnwired) {
-    const int supply = put("电源", 100, 100);
+    const int supply = put(Kind::PowerSupply, 100, 100);
     part(supply).d1 = 12.0;
     part(supply).d2 = 1.5;
     part(supply).state2 = 1;
@@ -84,8 +85,8 @@ TEST_F(DoubleClick, SupplyCyclesThroughItsVariantsWhileUnwired) {
 }
 
 TEST_F(DoubleClick, FlaskHeaterOpensTheDialogForTheFlask) {
-    const int flask = put("电热烧瓶", 100, 100);
-    const int lamp = put("电灯", 100, 300); // on top of the flask's lower part
+    const int flask = put(Kind::HeatingFlask, 100, 100);
+    const int lamp = put(Kind::Lamp, 100, 300); // on top of the flask's lower part
     doubleClick({100 + 60, 100 + 200});
     EXPECT_TRUE(host.dialogs.empty()) << "outside the heater nothing opens";
     doubleClick({100 + 40, 100 + 390});
@@ -95,8 +96,8 @@ TEST_F(DoubleClick, FlaskHeaterOpensTheDialogForTheFlask) {
 }
 
 TEST_F(DoubleClick, DeleteToolClearsWiresNotesAndArrowsOnlyWhenItsClickDeletedNothing) {
-    put("电源", 100, 100);
-    put("电灯", 400, 100);
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::Lamp, 400, 100);
     wire("电源1∧", "电灯1∧");
     wire("电源1∨", "电灯1∨");
     g_annotations.append(AnnotationRecord{});
@@ -112,8 +113,8 @@ TEST_F(DoubleClick, DeleteToolClearsWiresNotesAndArrowsOnlyWhenItsClickDeletedNo
 }
 
 TEST_F(DoubleClick, ContactBoxTogglesTheSelectedComponent) {
-    const int supply = put("电源", 100, 100);
-    const int lamp = put("电灯", 400, 100);
+    const int supply = put(Kind::PowerSupply, 100, 100);
+    const int lamp = put(Kind::Lamp, 400, 100);
     g_selectedComponent = supply;
     onContactEditLeftUp();
     EXPECT_EQ(part(supply).state2, 1);

@@ -40,7 +40,7 @@ class EditorTest : public ::testing::Test {
     ~EditorTest() override;
 
     // Appends a component with the factory's defaults and its picture's top-left at (x, y).
-    int put(const std::string& kind, int x, int y);
+    int put(Kind kind, int x, int y);
     ComponentRecord& part(int index) { return g_components.at(index); }
     // Where a wire ends on a terminal; for a double-range meter's positive terminals say which.
     Point anchor(const std::string& terminal, int positive = 0) const;

@@ -24,7 +24,7 @@ TEST_F(GestureAbort, ClearsEveryFlagAndListButKeepsAWireSelectedByAPress) {
 }
 
 TEST_F(GestureAbort, DiscardsTheWireBeingDrawnAndThenDoesNothing) {
-    put("电源", 100, 100);
+    put(Kind::PowerSupply, 100, 100);
     useTool("导线");
     click(anchor("电源1∧"));
     move({300, 300});
@@ -40,8 +40,8 @@ TEST_F(GestureAbort, DiscardsTheWireBeingDrawnAndThenDoesNothing) {
 }
 
 TEST_F(GestureAbort, AnAbortedDragLeavesNothingForTheRelease) {
-    put("电源", 100, 100);
-    const int lamp = put("电灯", 400, 100);
+    put(Kind::PowerSupply, 100, 100);
+    const int lamp = put(Kind::Lamp, 400, 100);
     useTool("");
     press({460, 150});
     move({480, 160});
@@ -53,7 +53,7 @@ TEST_F(GestureAbort, AnAbortedDragLeavesNothingForTheRelease) {
 }
 
 TEST_F(GestureAbort, ACarriedProbeIsDroppedWhereItIs) {
-    const int meter = put("多用表", 100, 100);
+    const int meter = put(Kind::Multimeter, 100, 100);
     useTool("");
     const Point red = part(meter).redProbe;
     click({red.x + 40, red.y - 40});

@@ -1,21 +1,22 @@
 #include "area/edit/hitTests.h"
 #include "area/edit/terminalHitTest.h"
 #include "editorFixture.h"
+#include "support/kindPrinting.h"
 
 using HitTests = EditorTest;
 
 TEST_F(HitTests, ComponentBoxesByKindAndSupplyVariant) {
     struct Case {
-        const char* kind;
+        Kind kind;
         int variant;
         Point inside;  // relative to the top-left, the far corner of the box
         Point outside; // just beyond it
     } cases[] = {
-        {"电源", 0, {75, 110}, {76, 50}},       {"电源", 3, {216, 34}, {100, 35}},
-        {"电源", 5, {150, 30}, {50, 29}},       {"电源", 6, {171, 20}, {50, 19}},
-        {"开关", -1, {153, 80}, {154, 40}},     {"双掷", -1, {206, 80}, {100, 81}},
-        {"电阻测试", -1, {578, 48}, {579, 10}}, {"电热烧瓶", -1, {120, 416}, {60, 417}},
-        {"流表双", -1, {149, 180}, {150, 90}},
+        {Kind::PowerSupply, 0, {75, 110}, {76, 50}},      {Kind::PowerSupply, 3, {216, 34}, {100, 35}},
+        {Kind::PowerSupply, 5, {150, 30}, {50, 29}},      {Kind::PowerSupply, 6, {171, 20}, {50, 19}},
+        {Kind::Switch, -1, {153, 80}, {154, 40}},         {Kind::DoubleThrow, -1, {206, 80}, {100, 81}},
+        {Kind::TestBench, -1, {578, 48}, {579, 10}},      {Kind::HeatingFlask, -1, {120, 416}, {60, 417}},
+        {Kind::DoubleAmmeter, -1, {149, 180}, {150, 90}},
     };
     for (const auto& c : cases) {
         resetModel();
@@ -25,15 +26,15 @@ TEST_F(HitTests, ComponentBoxesByKindAndSupplyVariant) {
         EXPECT_EQ(hitTestComponent(i, 100 + c.outside.x, 200 + c.outside.y), 0) << c.kind << c.variant;
     }
     const int supply = 1;
-    part(supply).kind = "电源";
+    part(supply).kind = Kind::PowerSupply;
     part(supply).state1 = 8;
     EXPECT_EQ(hitTestComponent(supply, 110, 210), 0) << "a variant outside 0..7 is never hit";
     EXPECT_EQ(hitTestComponent(99, 110, 210), 0);
 }
 
 TEST_F(HitTests, ComponentUnderPointByOrder) {
-    const int lower = put("电阻", 100, 100);
-    const int upper = put("电阻", 120, 110);
+    const int lower = put(Kind::Resistor, 100, 100);
+    const int upper = put(Kind::Resistor, 120, 110);
     EXPECT_EQ(topComponentAt(130, 120), upper);
     EXPECT_EQ(firstComponentAt(130, 120), lower);
     EXPECT_EQ(topComponentAt(10, 10), 0);
@@ -78,7 +79,7 @@ TEST_F(HitTests, ShortArrowIsSampledOnlyAtTailAndHead) {
 }
 
 TEST_F(HitTests, ProbeHandlesLieDiagonallyAboveTheirTips) {
-    const int meter = put("多用表", 100, 100);
+    const int meter = put(Kind::Multimeter, 100, 100);
     part(meter).redProbe = {300, 500};
     part(meter).blackProbe = {600, 500};
     EXPECT_EQ(hitTestProbe(meter, 340, 460), 1);
@@ -98,10 +99,10 @@ TEST_F(HitTests, RemovePointsNearDropsTheSquareInclusive) {
 }
 
 TEST_F(HitTests, TerminalsByKind) {
-    const int rheostat = put("变阻器", 100, 100);
-    const int dt = put("双掷", 400, 100);
-    const int ammeter = put("流表双", 100, 400);
-    const int diode = put("二极管", 400, 400);
+    const int rheostat = put(Kind::Rheostat, 100, 100);
+    const int dt = put(Kind::DoubleThrow, 400, 100);
+    const int ammeter = put(Kind::DoubleAmmeter, 100, 400);
+    const int diode = put(Kind::Diode, 400, 400);
     struct Case {
         int component;
         std::string terminal;
@@ -126,12 +127,12 @@ TEST_F(HitTests, TerminalsByKind) {
     int ax = 0, ay = 0, number = 0;
     EXPECT_EQ(hitTestTerminal(diode, part(diode).x + 50, part(diode).y + 60, text, ax, ay, number), 0)
         << "the diode's body is no terminal";
-    const int meter = put("多用表", 700, 100);
+    const int meter = put(Kind::Multimeter, 700, 100);
     EXPECT_EQ(hitTestTerminal(meter, 750, 200, text, ax, ay, number), 0);
 }
 
 TEST_F(HitTests, SupplyPolaritySwapsItsMarks) {
-    const int supply = put("电源", 100, 100);
+    const int supply = put(Kind::PowerSupply, 100, 100);
     const Point left = anchor("电源1∧");
     part(supply).state2 = 1;
     std::string text;

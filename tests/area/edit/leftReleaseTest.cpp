@@ -8,8 +8,8 @@
 class LeftRelease : public EditorTest {
   protected:
     LeftRelease() {
-        put("电源", 100, 100);
-        put("电灯", 400, 100);
+        put(Kind::PowerSupply, 100, 100);
+        put(Kind::Lamp, 400, 100);
         useTool("");
     }
     // Grabs the free end of a wire from a terminal and drops it at a point.
@@ -44,7 +44,7 @@ TEST_F(LeftRelease, ALongFreeWireStaysWhereItWasDropped) {
 }
 
 TEST_F(LeftRelease, AWireEndOnAProbeTipIsPulledBackWithTheNotice) {
-    const int meter = put("多用表", 700, 100);
+    const int meter = put(Kind::Multimeter, 700, 100);
     const Point tip = g_components.at(meter).redProbe;
     const int w = wire("电源1∧", "", {}, {500, 500});
     auto& points = g_wires.at(w).points;
@@ -61,7 +61,7 @@ TEST_F(LeftRelease, AWireEndOnAProbeTipIsPulledBackWithTheNotice) {
 }
 
 TEST_F(LeftRelease, AProbeLeadDroppedInSpaceGoes) {
-    put("多用表", 700, 100);
+    put(Kind::Multimeter, 700, 100);
     WireRecord cable; // a lead that somehow got points: its free end must not stay on the table
     cable.start = "多用表1∧";
     cable.points = {{800, 400}, {500, 500}};

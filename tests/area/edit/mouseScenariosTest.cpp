@@ -41,8 +41,8 @@ TEST_F(MouseScenarios, BuildASupplySwitchLampCircuitAndCloseTheSwitch) {
 }
 
 TEST_F(MouseScenarios, DraggedComponentTakesItsWiresAlong) {
-    put("电源", 100, 100);
-    const int lamp = put("电灯", 400, 100);
+    put(Kind::PowerSupply, 100, 100);
+    const int lamp = put(Kind::Lamp, 400, 100);
     const int tied = wire("电源1∧", "电灯1∧");
     const int loose = wire("电灯1∨", "", {}, {700, 400});
     const Point supplyEnd = anchor("电源1∧");
@@ -64,9 +64,9 @@ TEST_F(MouseScenarios, DraggedComponentTakesItsWiresAlong) {
 }
 
 TEST_F(MouseScenarios, DetachAWireEndAndDropItOnAnotherTerminal) {
-    put("电源", 100, 100);
-    put("电灯", 400, 100);
-    put("电阻", 400, 400);
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::Lamp, 400, 100);
+    put(Kind::Resistor, 400, 400);
     const int w = wire("电源1∧", "电灯1∧");
     useTool("");
     const Point lampEnd = anchor("电灯1∧");
@@ -87,9 +87,9 @@ TEST_F(MouseScenarios, DetachAWireEndAndDropItOnAnotherTerminal) {
 }
 
 TEST_F(MouseScenarios, ADroppedEndThatWouldDoubleAWireTakesTheWireAway) {
-    put("电源", 100, 100);
-    put("电灯", 400, 100);
-    put("电阻", 400, 400);
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::Lamp, 400, 100);
+    put(Kind::Resistor, 400, 400);
     wire("电源1∧", "电灯1∧");
     const int second = wire("电阻1∧", "电灯1∧");
     g_selectedWire = second;
@@ -104,8 +104,8 @@ TEST_F(MouseScenarios, ADroppedEndThatWouldDoubleAWireTakesTheWireAway) {
 }
 
 TEST_F(MouseScenarios, DoubleRangeMeterTakesTheRangeOfItsWiredTerminalAndRefusesTheOther) {
-    put("电源", 100, 100);
-    const int meter = put("流表双", 400, 100);
+    put(Kind::PowerSupply, 100, 100);
+    const int meter = put(Kind::DoubleAmmeter, 400, 100);
     drawWire(anchor("电源1∧"), anchor("理想电流表1∧", 1));
     ASSERT_EQ(g_wires.count(), 1);
     EXPECT_EQ(part(meter).state1, 1);
@@ -138,9 +138,9 @@ TEST_F(MouseScenarios, DoubleRangeMeterTakesTheRangeOfItsWiredTerminalAndRefuses
 }
 
 TEST_F(MouseScenarios, RheostatSliderResolvesAtEveryStep) {
-    put("电源", 0, 300);
-    const int ammeter = put("流表双", 300, 300);
-    const int rheostat = put("变阻器", 300, 100);
+    put(Kind::PowerSupply, 0, 300);
+    const int ammeter = put(Kind::DoubleAmmeter, 300, 300);
+    const int rheostat = put(Kind::Rheostat, 300, 100);
     wire("电源1∧", "理想电流表1∧");
     part(ammeter).state1 = 2;
     wire("理想电流表1∨", "变阻器1左∧");
@@ -166,9 +166,9 @@ TEST_F(MouseScenarios, RheostatSliderResolvesAtEveryStep) {
 }
 
 TEST_F(MouseScenarios, MultimeterProbesMeasureAResistor) {
-    const int resistor = put("电阻", 200, 400);
+    const int resistor = put(Kind::Resistor, 200, 400);
     part(resistor).d2 = 47.0;
-    const int meter = put("多用表", 600, 100);
+    const int meter = put(Kind::Multimeter, 600, 100);
     part(meter).state1 = 5; // ×10 ohm range
     useTool("");
     struct Step {
@@ -197,8 +197,8 @@ TEST_F(MouseScenarios, MultimeterProbesMeasureAResistor) {
 }
 
 TEST_F(MouseScenarios, DraggingAPartCarriesTheProbeTipsOnItAndResolves) {
-    const int resistor = put("电阻", 200, 400);
-    const int meter = put("多用表", 600, 100);
+    const int resistor = put(Kind::Resistor, 200, 400);
+    const int meter = put(Kind::Multimeter, 600, 100);
     part(meter).redProbe = anchor("电阻1∧");
     WireRecord lead;
     lead.start = "多用表1∧";
@@ -215,7 +215,7 @@ TEST_F(MouseScenarios, DraggingAPartCarriesTheProbeTipsOnItAndResolves) {
 }
 
 TEST_F(MouseScenarios, TipsTouchingTipsShortTheProbes) {
-    const int meter = put("多用表", 600, 100);
+    const int meter = put(Kind::Multimeter, 600, 100);
     part(meter).state1 = 6; // ×1 ohm range
     useTool("");
     const Point black = part(meter).blackProbe;
@@ -228,11 +228,11 @@ TEST_F(MouseScenarios, TipsTouchingTipsShortTheProbes) {
 }
 
 TEST_F(MouseScenarios, ProbeOnTheMiddleOfAWireGetsTheNotice) {
-    put("电源", 100, 100);
-    put("电灯", 400, 400);
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::Lamp, 400, 400);
     const int w = wire("电源1∧", "电灯1∧");
     g_wires.at(w).points.insert(g_wires.at(w).points.begin() + 1, {300, 300});
-    const int meter = put("多用表", 800, 100);
+    const int meter = put(Kind::Multimeter, 800, 100);
     useTool("");
     const Point red = part(meter).redProbe;
     click({red.x + 40, red.y - 40});
@@ -253,8 +253,8 @@ TEST_F(MouseScenarios, AProbeOnAFreeWireEndComesOffWhenTheEndMovesOrTheWireGoes)
     for (bool deleteTheWire : {false, true}) {
         SCOPED_TRACE(deleteTheWire ? "wire deleted" : "end dragged");
         resetModel();
-        put("电源", 100, 100);
-        const int meter = put("多用表", 600, 100);
+        put(Kind::PowerSupply, 100, 100);
+        const int meter = put(Kind::Multimeter, 600, 100);
         part(meter).state1 = 14; // 50 V
         const int w = wire("电源1∧", "", {}, {300, 300});
         g_wires.at(w).points.insert(g_wires.at(w).points.begin() + 1, {210, 205});

@@ -12,8 +12,8 @@ class RightButton : public EditorTest {
 };
 
 TEST_F(RightButton, WhileDrawingAWireItOnlyCancelsTheWire) {
-    put("电源", 100, 100);
-    const int meter = put("流表双", 400, 100);
+    put(Kind::PowerSupply, 100, 100);
+    const int meter = put(Kind::DoubleAmmeter, 400, 100);
     drawWire(anchor("电源1∧"), anchor("电源1∧")); // back to its start: nothing made
     useTool("导线");
     click(anchor("电源1∧"));
@@ -30,7 +30,8 @@ TEST_F(RightButton, WhileDrawingAWireItOnlyCancelsTheWire) {
 }
 
 TEST_F(RightButton, MetersTakeTheSlotOtherThanTheLastUsed) {
-    const int a = put("流计单", 100, 100), b = put("流表双", 300, 100), c = put("压表双", 500, 100);
+    const int a = put(Kind::Galvanometer, 100, 100), b = put(Kind::DoubleAmmeter, 300, 100),
+              c = put(Kind::DoubleVoltmeter, 500, 100);
     useTool("");
     rightClick(body(a));
     rightClick(body(b));
@@ -45,7 +46,7 @@ TEST_F(RightButton, MetersTakeTheSlotOtherThanTheLastUsed) {
 }
 
 TEST_F(RightButton, ResistanceBoxWindowTogglesAndSwitchesBoxes) {
-    const int first = put("电阻箱", 100, 100), second = put("电阻箱", 400, 100);
+    const int first = put(Kind::ResistanceBox, 100, 100), second = put(Kind::ResistanceBox, 400, 100);
     useTool("");
     rightClick(body(first));
     EXPECT_EQ(g_resBoxId, part(first).id);
@@ -59,9 +60,9 @@ TEST_F(RightButton, ResistanceBoxWindowTogglesAndSwitchesBoxes) {
 }
 
 TEST_F(RightButton, MultimeterFlaskAndOtherKinds) {
-    const int meter = put("多用表", 100, 100);
-    const int flask = put("电热烧瓶", 400, 100);
-    const int lamp = put("电灯", 100, 250);
+    const int meter = put(Kind::Multimeter, 100, 100);
+    const int flask = put(Kind::HeatingFlask, 400, 100);
+    const int lamp = put(Kind::Lamp, 100, 250);
     useTool("");
     rightClick(body(meter));
     EXPECT_EQ(host.caption(InstrumentWindow::Multimeter), "MM1设置面板");

@@ -5,8 +5,8 @@
 class WireEdits : public EditorTest {
   protected:
     WireEdits() {
-        put("电源", 100, 100);
-        put("电灯", 400, 100);
+        put(Kind::PowerSupply, 100, 100);
+        put(Kind::Lamp, 400, 100);
     }
     void startAt(const std::string& terminal) {
         g_wireStartTerminal = terminal;

@@ -5,8 +5,8 @@
 class WireSelection : public EditorTest {
   protected:
     WireSelection() {
-        put("电源", 100, 100);
-        put("电灯", 400, 100);
+        put(Kind::PowerSupply, 100, 100);
+        put(Kind::Lamp, 400, 100);
     }
     int hit(Point p) { return hitTestWire(p.x, p.y, g_selectedWire, g_wireEndGrabbed, g_wireBendGrabbed); }
 };

@@ -3,16 +3,18 @@
 #include "area/geometry/testBenchGeometry.h"
 #include "model/kinds.h"
 
+#include "support/kindPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-ComponentRecord make(std::string_view kind, int x, int y, int state1 = 0, int state2 = 0) {
+ComponentRecord make(Kind kind, int x, int y, int state1 = 0, int state2 = 0) {
     ComponentRecord c;
-    c.kind = std::string(kind);
-    c.id = std::string(kind) + "1";
+    c.kind = kind;
+    c.id = std::string(kindText(kind)) + "1";
     c.x = x;
     c.y = y;
     c.state1 = state1;
@@ -33,21 +35,20 @@ std::vector<Point> anchorsOverTravel(const KindGeometry& g, const TerminalGeomet
 } // namespace
 
 TEST(ComponentGeometry, EveryKindAndSupplyVariantHasARow) {
-    for (auto kind : kComponentKinds) {
-        if (kind == "电源") continue;
+    for (Kind kind : kAllKinds) {
+        if (kind == Kind::PowerSupply) continue;
         EXPECT_NE(kindGeometry(kind), nullptr) << kind;
     }
     for (int v = 0; v <= 7; ++v)
-        EXPECT_NE(kindGeometry("电源", v), nullptr) << v;
-    EXPECT_EQ(kindGeometry("电源", 8), nullptr);
-    EXPECT_EQ(kindGeometry("电源", -1), nullptr);
-    EXPECT_EQ(kindGeometry("注释"), nullptr);
-    EXPECT_NE(kindGeometry("二极管", -1, 0), kindGeometry("二极管", -1, 1));
+        EXPECT_NE(kindGeometry(Kind::PowerSupply, v), nullptr) << v;
+    EXPECT_EQ(kindGeometry(Kind::PowerSupply, 8), nullptr);
+    EXPECT_EQ(kindGeometry(Kind::PowerSupply, -1), nullptr);
+    EXPECT_NE(kindGeometry(Kind::Diode, -1, 0), kindGeometry(Kind::Diode, -1, 1));
 }
 
 TEST(ComponentGeometry, TerminalsLieInsideTheHitBoxAndDoNotOverlap) {
     for (const auto& g : allKindGeometry()) {
-        SCOPED_TRACE(std::string(g.kind) + " variant " + std::to_string(g.variant) + " polarity " +
+        SCOPED_TRACE(std::string(kindText(g.kind)) + " variant " + std::to_string(g.variant) + " polarity " +
                      std::to_string(g.polarity));
         for (const auto& t : g.terminals) {
             EXPECT_GT(t.radius, 0);
@@ -71,18 +72,18 @@ TEST(ComponentGeometry, TerminalsLieInsideTheHitBoxAndDoNotOverlap) {
 
 TEST(ComponentGeometry, TerminalTextsPerKind) {
     struct Case {
-        std::string_view kind;
+        Kind kind;
         int state1, state2;
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {
-        {"电源", 3, 0, {"电源1∧", "电源1∨"}},
-        {"电源", 3, 1, {"电源1∨", "电源1∧"}}, // polarity puts + on the right-hand terminal
-        {"电源", 6, 1, {"电源1∨", "电源1∧"}},
-        {"双掷", 0, 0, {"双掷1左∧", "双掷1左∨", "双掷1右∨"}},
-        {"变阻器", 50, 0, {"变阻器1左∧", "变阻器1左∨", "变阻器1右∧", "变阻器1右∨"}},
-        {"流表双", 0, 0, {"流表双1∨", "流表双1∧", "流表双1∧"}},
-        {"多用表", 1, 0, {}},
+        {Kind::PowerSupply, 3, 0, {"电源1∧", "电源1∨"}},
+        {Kind::PowerSupply, 3, 1, {"电源1∨", "电源1∧"}}, // polarity puts + on the right-hand terminal
+        {Kind::PowerSupply, 6, 1, {"电源1∨", "电源1∧"}},
+        {Kind::DoubleThrow, 0, 0, {"双掷1左∧", "双掷1左∨", "双掷1右∨"}},
+        {Kind::Rheostat, 50, 0, {"变阻器1左∧", "变阻器1左∨", "变阻器1右∧", "变阻器1右∨"}},
+        {Kind::DoubleAmmeter, 0, 0, {"流表双1∨", "流表双1∧", "流表双1∧"}},
+        {Kind::Multimeter, 1, 0, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> texts;
@@ -93,8 +94,8 @@ TEST(ComponentGeometry, TerminalTextsPerKind) {
 }
 
 TEST(ComponentGeometry, DiodeAnodeIsTheLongPinOnThePolaritySide) {
-    auto left = placedTerminals(make("二极管", 100, 100, 0, 0));
-    auto right = placedTerminals(make("二极管", 100, 100, 0, 1));
+    auto left = placedTerminals(make(Kind::Diode, 100, 100, 0, 0));
+    auto right = placedTerminals(make(Kind::Diode, 100, 100, 0, 1));
     ASSERT_EQ(left.size(), 2u);
     ASSERT_EQ(right.size(), 2u);
     EXPECT_EQ(left[0].text, "二极管1∧");
@@ -107,27 +108,28 @@ TEST(ComponentGeometry, DiodeAnodeIsTheLongPinOnThePolaritySide) {
 
 TEST(ComponentGeometry, HitBoxBoundsAreInclusiveAndHonourTheTopOffset) {
     struct Case {
-        std::string_view kind;
+        Kind kind;
         int state1;
         int x, y;
         bool hit;
     };
     const Case cases[] = {
-        {"开关", 0, 100, 200, true},  {"开关", 0, 253, 280, true},     {"开关", 0, 254, 280, false},
-        {"开关", 0, 253, 281, false}, {"开关", 0, 99, 240, false},     {"电源", 5, 150, 229, false},
-        {"电源", 5, 150, 230, true},  {"电源", 6, 150, 219, false},    {"电源", 6, 150, 220, true},
-        {"电源", 7, 100, 200, true},  {"电源", 4, 388, 234, true},     {"电源", 4, 389, 234, false},
-        {"电源", 8, 120, 210, false}, {"电热烧瓶", 0, 220, 616, true}, {"电阻测试", 0, 678, 248, true},
+        {Kind::Switch, 0, 100, 200, true},       {Kind::Switch, 0, 253, 280, true},
+        {Kind::Switch, 0, 254, 280, false},      {Kind::Switch, 0, 253, 281, false},
+        {Kind::Switch, 0, 99, 240, false},       {Kind::PowerSupply, 5, 150, 229, false},
+        {Kind::PowerSupply, 5, 150, 230, true},  {Kind::PowerSupply, 6, 150, 219, false},
+        {Kind::PowerSupply, 6, 150, 220, true},  {Kind::PowerSupply, 7, 100, 200, true},
+        {Kind::PowerSupply, 4, 388, 234, true},  {Kind::PowerSupply, 4, 389, 234, false},
+        {Kind::PowerSupply, 8, 120, 210, false}, {Kind::HeatingFlask, 0, 220, 616, true},
+        {Kind::TestBench, 0, 678, 248, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pictureBoxContains(make(c.kind, 100, 200, c.state1), c.x, c.y), c.hit)
             << c.kind << " " << c.state1 << " at " << c.x << "," << c.y;
-    ComponentRecord unknown = make("注释", 100, 200);
-    EXPECT_FALSE(pictureBoxContains(unknown, 110, 210));
 }
 
 TEST(ComponentGeometry, TerminalAtFindsTheNearestAnchorWithinItsRadius) {
-    ComponentRecord meter = make("流表双", 10, 20);
+    ComponentRecord meter = make(Kind::DoubleAmmeter, 10, 20);
     auto first = terminalAt(meter, 10 + 75, 20 + 150);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->positive, 1);
@@ -148,12 +150,12 @@ TEST(ComponentGeometry, BenchClipsMatchTheLengthArithmetic) {
     EXPECT_EQ(k.wireRightX, kBenchWireEndX);
     EXPECT_EQ(baseXFromClip(82, k.wireRightX), k.firstClipMinX);
     EXPECT_EQ(k.firstClipMinX + k.firstContactDx, k.wireLeftX);
-    EXPECT_LE(k.wireRightX + k.pictureWidth, kindGeometry("电阻测试")->width);
+    EXPECT_LE(k.wireRightX + k.pictureWidth, kindGeometry(Kind::TestBench)->width);
     for (int length : {0, 10, 40, 50, 82}) {
         int x1 = k.firstClipMinX + 3, x2 = clipXFromLength(length, x1);
         EXPECT_EQ((x2 + k.secondContactDx) - (x1 + k.firstContactDx), clipPixels(length)) << length;
     }
-    ComponentRecord bench = make("电阻测试", 100, 50, 15, clipXFromLength(50, 15));
+    ComponentRecord bench = make(Kind::TestBench, 100, 50, 15, clipXFromLength(50, 15));
     auto terminals = placedTerminals(bench);
     ASSERT_EQ(terminals.size(), 2u);
     EXPECT_EQ(terminals[0].anchor.x, 100 + 15 + 12);
@@ -174,11 +176,11 @@ TEST(ComponentGeometry, RheostatSliderMapsPercentToTheCoil) {
         EXPECT_NEAR(rheostatPercentFromX(rheostatSliderX(p)), p, 0.5);
     EXPECT_DOUBLE_EQ(rheostatPercentFromX(s.x0 - 30), 0.0);
     EXPECT_DOUBLE_EQ(rheostatPercentFromX(s.x100 + 30), 100.0);
-    ComponentRecord r = make("变阻器", 40, 60, 50);
+    ComponentRecord r = make(Kind::Rheostat, 40, 60, 50);
     int cx = 40 + rheostatSliderX(50);
     EXPECT_TRUE(rheostatSliderContains(r, cx, 60 + s.pictureTop + 5));
     EXPECT_FALSE(rheostatSliderContains(r, cx + s.grabHalfWidth + 1, 60 + s.pictureTop + 5));
-    EXPECT_LE(s.x100 + s.pictureWidth / 2, kindGeometry("变阻器")->width);
+    EXPECT_LE(s.x100 + s.pictureWidth / 2, kindGeometry(Kind::Rheostat)->width);
 }
 
 TEST(ComponentGeometry, NeedlesShowAboveTheirCoverOnly) {
@@ -220,7 +222,7 @@ TEST(ComponentGeometry, SelectorPositionsGoRoundClockwiseFromTheTop) {
 
 TEST(ComponentGeometry, FireSitsOnTheSupply) {
     for (int v = 0; v <= 7; ++v) {
-        ComponentRecord s = make("电源", 300, 400, v);
+        ComponentRecord s = make(Kind::PowerSupply, 300, 400, v);
         const KindGeometry* g = geometryOf(s);
         Point p = firePosition(s);
         int cx = p.x + kFireWidth / 2;

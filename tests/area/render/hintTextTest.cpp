@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-ComponentRecord meter(const char* kind, const char* label, double current, double voltage) {
+ComponentRecord meter(Kind kind, const char* label, double current, double voltage) {
     ComponentRecord c;
     c.kind = kind;
     c.label = label;
@@ -44,16 +44,16 @@ TEST(HintText, PrefixAndHiddenHintRules) {
 }
 
 TEST(HintText, MeterReadingsInCollectionOrderWithUnits) {
-    ComponentRecord multimeter = meter("多用表", "MM1", 0, 2.5);
+    ComponentRecord multimeter = meter(Kind::Multimeter, "MM1", 0, 2.5);
     multimeter.state1 = 15; // 10 V range
     ComponentRecord off = multimeter;
     off.state1 = 1;
     ComponentRecord ohms = multimeter;
     ohms.state1 = 4;
     ohms.resistance = kInfiniteValue;
-    auto texts = meterReadingTexts({meter("流表双", "A1", 0.6, 0), meter("电灯", "L1", 0.6, 6),
-                                    meter("压表单", "V1", 0, 5.9999999),
-                                    meter("流计单", "G1", -0.00123456, 0), multimeter, off, ohms});
+    auto texts = meterReadingTexts({meter(Kind::DoubleAmmeter, "A1", 0.6, 0), meter(Kind::Lamp, "L1", 0.6, 6),
+                                    meter(Kind::Voltmeter, "V1", 0, 5.9999999),
+                                    meter(Kind::Galvanometer, "G1", -0.00123456, 0), multimeter, off, ohms});
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0], "A1示数：0.6A");
     EXPECT_EQ(texts[1], "V1示数：6V");

@@ -24,7 +24,7 @@ TEST(NeedleAngle, FractionHeldBetweenTheStops) {
 
 TEST(NeedleAngle, PointerMetersSweepFromTheirRestAngle) {
     ComponentRecord ammeter;
-    ammeter.kind = "流表双";
+    ammeter.kind = Kind::DoubleAmmeter;
     ammeter.d1 = 230.8;
     ammeter.d3 = 0.6;
     ammeter.current = 0.6;
@@ -35,7 +35,7 @@ TEST(NeedleAngle, PointerMetersSweepFromTheirRestAngle) {
     EXPECT_NEAR(meterNeedleAngleDeg(ammeter), 224.8, 1e-9);
 
     ComponentRecord voltmeter;
-    voltmeter.kind = "压表单";
+    voltmeter.kind = Kind::Voltmeter;
     voltmeter.d1 = 230.8;
     voltmeter.d4 = 10;
     voltmeter.voltage = 5;
@@ -44,7 +44,7 @@ TEST(NeedleAngle, PointerMetersSweepFromTheirRestAngle) {
 
 TEST(NeedleAngle, MultimeterByRange) {
     ComponentRecord m;
-    m.kind = "多用表";
+    m.kind = Kind::Multimeter;
     m.d1 = 225;
     m.d2 = 90;
     struct Case {

@@ -1,14 +1,16 @@
 #include "area/render/pictureCatalog.h"
 
+#include "support/kindPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
 namespace {
-ComponentRecord make(std::string_view kind, int state1 = 0, int state2 = 0, double d1 = 0, int picture = 0) {
+ComponentRecord make(Kind kind, int state1 = 0, int state2 = 0, double d1 = 0, int picture = 0) {
     ComponentRecord c;
-    c.kind = std::string(kind);
+    c.kind = kind;
     c.state1 = state1;
     c.state2 = state2;
     c.d1 = d1;
@@ -23,29 +25,28 @@ TEST(PictureCatalog, ComponentPictureByKindAndState) {
         int picture;
     };
     const Case cases[] = {
-        {make("电源", 0, 0), pic::kBattery},
-        {make("电源", 0, 1), pic::kBattery + 1},
-        {make("电源", 4, 1), 10},
-        {make("电源", 5, 0), pic::kStorageCells},
-        {make("电源", 7, 1), 23},
-        {make("电源", 9, 0), 0},
-        {make("开关", 1), pic::kSwitchClosed},
-        {make("开关", 0), pic::kSwitchOpen},
-        {make("双掷", 3), pic::kDoubleThrow + 3},
-        {make("电灯", 5), pic::kLamp + 5},
-        {make("电灯", 9), pic::kLamp},
-        {make("温变电灯", 4), pic::kTemperatureLamp + 4},
-        {make("电铃", 1), pic::kBellRinging},
-        {make("电阻", 1), pic::kResistorBroken},
-        {make("电动机", 6, 1, 0, 16), 16},
-        {make("电动机", 0, 1, 0, 3), pic::kMotorFirstFrame}, // a bad frame number shows the first frame
-        {make("压表双"), pic::kVoltmeterDouble},
-        {make("二极管", 1, 1, 2), pic::kDiode + 4 * 2 + 2 + 1},
-        {make("二极管", 0, 0, std::nan("")), pic::kDiode},
-        {make("电阻测试", 15, 200, 5), pic::kTestBench + 4},
-        {make("电阻测试", 15, 200, 9), pic::kTestBench},
-        {make("电热烧瓶", 1), pic::kFlaskHeating},
-        {make("注释"), 0},
+        {make(Kind::PowerSupply, 0, 0), pic::kBattery},
+        {make(Kind::PowerSupply, 0, 1), pic::kBattery + 1},
+        {make(Kind::PowerSupply, 4, 1), 10},
+        {make(Kind::PowerSupply, 5, 0), pic::kStorageCells},
+        {make(Kind::PowerSupply, 7, 1), 23},
+        {make(Kind::PowerSupply, 9, 0), 0},
+        {make(Kind::Switch, 1), pic::kSwitchClosed},
+        {make(Kind::Switch, 0), pic::kSwitchOpen},
+        {make(Kind::DoubleThrow, 3), pic::kDoubleThrow + 3},
+        {make(Kind::Lamp, 5), pic::kLamp + 5},
+        {make(Kind::Lamp, 9), pic::kLamp},
+        {make(Kind::TemperatureLamp, 4), pic::kTemperatureLamp + 4},
+        {make(Kind::Bell, 1), pic::kBellRinging},
+        {make(Kind::Resistor, 1), pic::kResistorBroken},
+        {make(Kind::Motor, 6, 1, 0, 16), 16},
+        {make(Kind::Motor, 0, 1, 0, 3), pic::kMotorFirstFrame}, // a bad frame number shows the first frame
+        {make(Kind::DoubleVoltmeter), pic::kVoltmeterDouble},
+        {make(Kind::Diode, 1, 1, 2), pic::kDiode + 4 * 2 + 2 + 1},
+        {make(Kind::Diode, 0, 0, std::nan("")), pic::kDiode},
+        {make(Kind::TestBench, 15, 200, 5), pic::kTestBench + 4},
+        {make(Kind::TestBench, 15, 200, 9), pic::kTestBench},
+        {make(Kind::HeatingFlask, 1), pic::kFlaskHeating},
     };
     for (const auto& c : cases)
         EXPECT_EQ(componentPicture(c.record), c.picture) << c.record.kind << " " << c.record.state1;

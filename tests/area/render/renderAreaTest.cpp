@@ -3,6 +3,7 @@
 #include "area/render/pictureCatalog.h"
 #include "area/render/tableLook.h"
 #include "renderFixture.h"
+#include "support/kindPrinting.h"
 #include "text/numeric.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace {
 struct StateCase {
-    const char* kind;
+    Kind kind;
     int state1;
     int state2;
     double d1;
@@ -21,50 +22,50 @@ struct StateCase {
 
 // Every kind in every state it shows: which picture, at the hit-box size.
 const StateCase kStates[] = {
-    {"电源", 0, 0, 6, 0, pic::kBattery, 75, 110},
-    {"电源", 0, 1, 6, 0, pic::kBattery + 1, 75, 110},
-    {"电源", 1, 0, 1.5, 0, pic::kDryCells, 72, 34},
-    {"电源", 3, 0, 4.5, 0, pic::kDryCells + 4, 216, 34},
-    {"电源", 4, 1, 6, 0, pic::kDryCells + 7, 288, 34},
-    {"电源", 5, 0, 2, 0, pic::kStorageCells, 150, 200},
-    {"电源", 6, 1, 4, 0, pic::kStorageCells + 3, 171, 200},
-    {"电源", 7, 0, 6, 0, pic::kStorageCells + 4, 200, 200},
-    {"开关", 0, 0, 0, 0, pic::kSwitchOpen, 153, 80},
-    {"开关", 1, 0, 0, 0, pic::kSwitchClosed, 153, 80},
-    {"双掷", 0, 0, 0, 0, pic::kDoubleThrow, 206, 80},
-    {"双掷", 1, 0, 0, 0, pic::kDoubleThrow + 1, 206, 80},
-    {"双掷", 2, 0, 0, 0, pic::kDoubleThrow + 2, 206, 80},
-    {"双掷", 3, 0, 0, 0, pic::kDoubleThrow + 3, 206, 80},
-    {"电灯", 0, 0, 0, 0, pic::kLamp, 153, 113},
-    {"电灯", 1, 0, 0, 0, pic::kLamp + 1, 153, 113},
-    {"电灯", 2, 0, 0, 0, pic::kLamp + 2, 153, 113},
-    {"电灯", 3, 0, 0, 0, pic::kLamp + 3, 153, 113},
-    {"电灯", 4, 0, 0, 0, pic::kLamp + 4, 153, 113},
-    {"电灯", 5, 0, 0, 0, pic::kLamp + 5, 153, 113},
-    {"温变电灯", 3, 0, 0, 0, pic::kTemperatureLamp + 3, 153, 113},
-    {"温变电灯", 5, 0, 0, 0, pic::kTemperatureLamp + 5, 153, 113},
-    {"电铃", 0, 0, 0, 0, pic::kBellStill, 154, 121},
-    {"电铃", 1, 0, 0, 0, pic::kBellRinging, 154, 121},
-    {"电阻", 0, 0, 0, 0, pic::kResistorIntact, 150, 45},
-    {"电阻", 1, 0, 0, 0, pic::kResistorBroken, 150, 45},
-    {"电阻箱", 0, 0, 0, 0, pic::kResistanceBox, 175, 112},
-    {"变阻器", 50, 0, 0, 0, pic::kRheostat, 210, 74},
-    {"电动机", 0, 1, 0, 14, 14, 165, 118},
-    {"电动机", 1, 2, 0, 17, 17, 165, 118},
-    {"流计单", 0, 1, 230.8, 0, pic::kGalvanometer, 149, 180},
-    {"流表单", 0, 1, 230.8, 0, pic::kAmmeterSingle, 149, 180},
-    {"流表双", 1, 1, 230.8, 0, pic::kAmmeterDouble, 149, 180},
-    {"压表单", 0, 1, 230.8, 0, pic::kVoltmeterSingle, 149, 180},
-    {"压表双", 2, 1, 230.8, 0, pic::kVoltmeterDouble, 149, 180},
-    {"多用表", 1, 1, 225, 0, pic::kMultimeter, 140, 251},
-    {"二极管", 0, 0, 0, 0, pic::kDiode, 100, 158},
-    {"二极管", 1, 0, 1, 0, pic::kDiode + 4 + 2, 100, 158},
-    {"二极管", 1, 1, 2, 0, pic::kDiode + 8 + 2 + 1, 100, 158},
-    {"接线柱", 0, 0, 0, 0, pic::kBindingPost, 99, 44},
-    {"电阻测试", 15, 338, 1, 0, pic::kTestBench, 578, 48},
-    {"电阻测试", 15, 338, 5, 0, pic::kTestBench + 4, 578, 48},
-    {"电热烧瓶", 0, 0, 0, 0, pic::kFlask, 120, 416},
-    {"电热烧瓶", 1, 1, 0, 0, pic::kFlaskHeating, 120, 416},
+    {Kind::PowerSupply, 0, 0, 6, 0, pic::kBattery, 75, 110},
+    {Kind::PowerSupply, 0, 1, 6, 0, pic::kBattery + 1, 75, 110},
+    {Kind::PowerSupply, 1, 0, 1.5, 0, pic::kDryCells, 72, 34},
+    {Kind::PowerSupply, 3, 0, 4.5, 0, pic::kDryCells + 4, 216, 34},
+    {Kind::PowerSupply, 4, 1, 6, 0, pic::kDryCells + 7, 288, 34},
+    {Kind::PowerSupply, 5, 0, 2, 0, pic::kStorageCells, 150, 200},
+    {Kind::PowerSupply, 6, 1, 4, 0, pic::kStorageCells + 3, 171, 200},
+    {Kind::PowerSupply, 7, 0, 6, 0, pic::kStorageCells + 4, 200, 200},
+    {Kind::Switch, 0, 0, 0, 0, pic::kSwitchOpen, 153, 80},
+    {Kind::Switch, 1, 0, 0, 0, pic::kSwitchClosed, 153, 80},
+    {Kind::DoubleThrow, 0, 0, 0, 0, pic::kDoubleThrow, 206, 80},
+    {Kind::DoubleThrow, 1, 0, 0, 0, pic::kDoubleThrow + 1, 206, 80},
+    {Kind::DoubleThrow, 2, 0, 0, 0, pic::kDoubleThrow + 2, 206, 80},
+    {Kind::DoubleThrow, 3, 0, 0, 0, pic::kDoubleThrow + 3, 206, 80},
+    {Kind::Lamp, 0, 0, 0, 0, pic::kLamp, 153, 113},
+    {Kind::Lamp, 1, 0, 0, 0, pic::kLamp + 1, 153, 113},
+    {Kind::Lamp, 2, 0, 0, 0, pic::kLamp + 2, 153, 113},
+    {Kind::Lamp, 3, 0, 0, 0, pic::kLamp + 3, 153, 113},
+    {Kind::Lamp, 4, 0, 0, 0, pic::kLamp + 4, 153, 113},
+    {Kind::Lamp, 5, 0, 0, 0, pic::kLamp + 5, 153, 113},
+    {Kind::TemperatureLamp, 3, 0, 0, 0, pic::kTemperatureLamp + 3, 153, 113},
+    {Kind::TemperatureLamp, 5, 0, 0, 0, pic::kTemperatureLamp + 5, 153, 113},
+    {Kind::Bell, 0, 0, 0, 0, pic::kBellStill, 154, 121},
+    {Kind::Bell, 1, 0, 0, 0, pic::kBellRinging, 154, 121},
+    {Kind::Resistor, 0, 0, 0, 0, pic::kResistorIntact, 150, 45},
+    {Kind::Resistor, 1, 0, 0, 0, pic::kResistorBroken, 150, 45},
+    {Kind::ResistanceBox, 0, 0, 0, 0, pic::kResistanceBox, 175, 112},
+    {Kind::Rheostat, 50, 0, 0, 0, pic::kRheostat, 210, 74},
+    {Kind::Motor, 0, 1, 0, 14, 14, 165, 118},
+    {Kind::Motor, 1, 2, 0, 17, 17, 165, 118},
+    {Kind::Galvanometer, 0, 1, 230.8, 0, pic::kGalvanometer, 149, 180},
+    {Kind::Ammeter, 0, 1, 230.8, 0, pic::kAmmeterSingle, 149, 180},
+    {Kind::DoubleAmmeter, 1, 1, 230.8, 0, pic::kAmmeterDouble, 149, 180},
+    {Kind::Voltmeter, 0, 1, 230.8, 0, pic::kVoltmeterSingle, 149, 180},
+    {Kind::DoubleVoltmeter, 2, 1, 230.8, 0, pic::kVoltmeterDouble, 149, 180},
+    {Kind::Multimeter, 1, 1, 225, 0, pic::kMultimeter, 140, 251},
+    {Kind::Diode, 0, 0, 0, 0, pic::kDiode, 100, 158},
+    {Kind::Diode, 1, 0, 1, 0, pic::kDiode + 4 + 2, 100, 158},
+    {Kind::Diode, 1, 1, 2, 0, pic::kDiode + 8 + 2 + 1, 100, 158},
+    {Kind::BindingPost, 0, 0, 0, 0, pic::kBindingPost, 99, 44},
+    {Kind::TestBench, 15, 338, 1, 0, pic::kTestBench, 578, 48},
+    {Kind::TestBench, 15, 338, 5, 0, pic::kTestBench + 4, 578, 48},
+    {Kind::HeatingFlask, 0, 0, 0, 0, pic::kFlask, 120, 416},
+    {Kind::HeatingFlask, 1, 1, 0, 0, pic::kFlaskHeating, 120, 416},
 };
 
 // Pretends every picture of the tables is loaded.
@@ -93,7 +94,7 @@ TEST_F(RenderArea, DrawsEveryKindInEveryStateAtItsBox) {
         c.d1 = s.d1;
         c.pictureNumber = s.pictureNumber;
         g_components.append(c);
-        g_multimeterIndex = c.kind == "多用表" ? 1 : 0;
+        g_multimeterIndex = c.kind == Kind::Multimeter ? 1 : 0;
         renderArea(0);
         auto pictures = table.callsOf("picture");
         ASSERT_FALSE(pictures.empty()) << s.kind << " " << s.state1;
@@ -105,14 +106,14 @@ TEST_F(RenderArea, DrawsEveryKindInEveryStateAtItsBox) {
 
 TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
     loadEveryPicture(table);
-    ComponentRecord rheostat = part("变阻器", "变阻器1", 0, 0);
+    ComponentRecord rheostat = part(Kind::Rheostat, "变阻器1", 0, 0);
     rheostat.state1 = 0;
-    ComponentRecord bench = part("电阻测试", "电阻测试1", 0, 200);
+    ComponentRecord bench = part(Kind::TestBench, "电阻测试1", 0, 200);
     bench.state1 = 15;
     bench.state2 = 338;
-    ComponentRecord flask = part("电热烧瓶", "电热烧瓶1", 600, 0);
+    ComponentRecord flask = part(Kind::HeatingFlask, "电热烧瓶1", 600, 0);
     flask.d2 = 12.5;
-    ComponentRecord meter = part("多用表", "多用表1", 800, 0);
+    ComponentRecord meter = part(Kind::Multimeter, "多用表1", 800, 0);
     meter.state1 = 1;
     meter.redProbe = {900, 400};
     meter.blackProbe = {820, 400};
@@ -156,7 +157,7 @@ TEST_F(RenderArea, PartsDrawnOverTheirPictures) {
 }
 
 TEST_F(RenderArea, RheostatLettersFollowTheSetting) {
-    g_components.append(part("变阻器", "变阻器1", 100, 100));
+    g_components.append(part(Kind::Rheostat, "变阻器1", 100, 100));
     renderArea(0);
     for (const char* letter : {"A", "B", "C", "D"})
         EXPECT_EQ(withText(table, "text", letter).size(), 1u) << letter;
@@ -166,7 +167,7 @@ TEST_F(RenderArea, RheostatLettersFollowTheSetting) {
 }
 
 TEST_F(RenderArea, AMissingPictureShowsAFrameWithItsNumber) {
-    g_components.append(part("开关", "开关1", 10, 20));
+    g_components.append(part(Kind::Switch, "开关1", 10, 20));
     renderArea(0);
     EXPECT_TRUE(table.callsOf("picture").empty());
     EXPECT_EQ(withText(table, "text", "component " + std::to_string(pic::kSwitchOpen)).size(), 1u);
@@ -175,21 +176,18 @@ TEST_F(RenderArea, AMissingPictureShowsAFrameWithItsNumber) {
     EXPECT_EQ(frames[0].args, (std::vector<int>{10, 20, 162, 99}));
 }
 
-TEST_F(RenderArea, UnknownKindsAndVariantsDrawNothing) {
-    ComponentRecord supply = part("电源", "电源1");
+TEST_F(RenderArea, UnknownSupplyVariantsDrawNothing) {
+    ComponentRecord supply = part(Kind::PowerSupply, "电源1");
     supply.state1 = 8;
     supply.label.clear();
     g_components.append(supply);
-    ComponentRecord odd = part("饮水机", "饮水机1");
-    odd.label.clear();
-    g_components.append(odd);
     renderArea(0);
     EXPECT_EQ(table.calls.size(), 1u) << table.dump(); // the clear
 }
 
 TEST_F(RenderArea, FireOnlyWhenShortedAndEnabled) {
     loadEveryPicture(table);
-    g_components.append(part("电源", "电源1"));
+    g_components.append(part(Kind::PowerSupply, "电源1"));
     struct Case {
         int shorted, enabled;
         bool fire;
@@ -206,7 +204,7 @@ TEST_F(RenderArea, FireOnlyWhenShortedAndEnabled) {
 
 TEST_F(RenderArea, HintOnlyWithReadingsAndWhileSomeWireExists) {
     g_circuitStatus = "提示：电路畅通。";
-    ComponentRecord ammeter = part("流表双", "理想电流表1");
+    ComponentRecord ammeter = part(Kind::DoubleAmmeter, "理想电流表1");
     ammeter.label = "A1";
     ammeter.current = 0.6;
     g_components.append(ammeter);
@@ -228,7 +226,7 @@ TEST_F(RenderArea, HintOnlyWithReadingsAndWhileSomeWireExists) {
 }
 
 TEST_F(RenderArea, MeterNeedlesFollowTheirReadings) {
-    ComponentRecord v = part("压表双", "理想电压表1", 0, 0);
+    ComponentRecord v = part(Kind::DoubleVoltmeter, "理想电压表1", 0, 0);
     v.d1 = 230.8;
     v.d4 = 15;
     v.voltage = 7.5;
@@ -246,7 +244,7 @@ TEST_F(RenderArea, MeterNeedlesFollowTheirReadings) {
 }
 
 TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
-    ComponentRecord m = part("多用表", "多用表1", 0, 0);
+    ComponentRecord m = part(Kind::Multimeter, "多用表1", 0, 0);
     m.label = "MM1";
     m.state1 = 15; // 10 V
     m.d1 = 225;
@@ -256,7 +254,7 @@ TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
     m.blackProbe = {100, 300};
     g_components.append(m);
     g_multimeterIndex = 1;
-    ComponentRecord g = part("流计单", "理想电流计1");
+    ComponentRecord g = part(Kind::Galvanometer, "理想电流计1");
     g.d1 = 230.8;
     g.d3 = 0.003;
     g_components.append(g);
@@ -288,7 +286,7 @@ TEST_F(RenderArea, MultimeterAngleStoredAndWindowsRedrawn) {
 }
 
 TEST_F(RenderArea, MultimeterWindowPicturesAtTheirPlaces) {
-    ComponentRecord m = part("多用表", "多用表1", 0, 0);
+    ComponentRecord m = part(Kind::Multimeter, "多用表1", 0, 0);
     m.d1 = 225;
     g_components.append(m);
     g_multimeterIndex = 1;
@@ -307,7 +305,7 @@ TEST_F(RenderArea, MultimeterWindowPicturesAtTheirPlaces) {
 }
 
 TEST_F(RenderArea, DialShowsScrewAndScrewdriverOnlyWithManualZeroing) {
-    ComponentRecord a = part("流表双", "理想电流表1");
+    ComponentRecord a = part(Kind::DoubleAmmeter, "理想电流表1");
     a.state2 = 4;
     a.d1 = 230.8;
     a.d3 = 3;

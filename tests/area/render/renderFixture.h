@@ -52,7 +52,7 @@ class RenderFixture : public ::testing::Test {
         resetGestureState();
     }
 
-    static ComponentRecord part(const char* kind, const char* id, int x = 100, int y = 100) {
+    static ComponentRecord part(Kind kind, const char* id, int x = 100, int y = 100) {
         ComponentRecord c;
         c.kind = kind;
         c.id = id;

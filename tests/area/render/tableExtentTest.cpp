@@ -14,7 +14,7 @@ TEST_F(TableExtent, ReachesThePartsWiresAnnotationsAndArrowsFarthestOut) {
     EXPECT_EQ(tableExtent(), (Point{0, 0}));
 
     ComponentRecord lamp;
-    lamp.kind = "电灯";
+    lamp.kind = Kind::Lamp;
     lamp.id = "电灯1";
     lamp.x = 1500;
     lamp.y = 40;
@@ -48,7 +48,7 @@ TEST_F(TableExtent, ReachesThePartsWiresAnnotationsAndArrowsFarthestOut) {
 
 TEST_F(TableExtent, ReachesAShownFlaskCallout) {
     ComponentRecord flask;
-    flask.kind = "电热烧瓶";
+    flask.kind = Kind::HeatingFlask;
     flask.id = "电热烧瓶1";
     flask.x = 700;
     g_components.append(flask);

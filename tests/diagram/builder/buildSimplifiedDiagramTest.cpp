@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kBeyond = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
 
-void addPart(OneBased<ComponentRecord>& parts, std::string id, std::string kind) {
+void addPart(OneBased<ComponentRecord>& parts, std::string id, Kind kind) {
     ComponentRecord p;
     p.id = std::move(id);
     p.kind = std::move(kind);
@@ -63,8 +63,8 @@ DiagramPlanOptions withoutFolds() {
 }
 
 TEST_F(DiagramDriver, RefusesASourceWithoutPowerSupply) {
-    addPart(g_components, "电灯1", "电灯");
-    addPart(g_boardComponents, "电灯1", "电灯");
+    addPart(g_components, "电灯1", Kind::Lamp);
+    addPart(g_boardComponents, "电灯1", Kind::Lamp);
     g_threeTerminalInfo = {{"变阻器1", 0, 0, 0}};
     for (int source : {1, 2}) {
         fake.messages.shown.clear();
@@ -80,7 +80,7 @@ TEST_F(DiagramDriver, RefusesASourceWithoutPowerSupply) {
 }
 
 TEST_F(DiagramDriver, AnUnwiredSupplyIsDrawnAloneAtTheTop) {
-    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电源1", Kind::PowerSupply);
     ASSERT_EQ(build(), 0);
     EXPECT_EQ(outcome, DiagramOutcome::Drawn);
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -92,7 +92,7 @@ TEST_F(DiagramDriver, AnUnwiredSupplyIsDrawnAloneAtTheTop) {
 }
 
 TEST_F(DiagramDriver, ASupplyShortedByOneWireGetsALoopBeneathIt) {
-    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电源1", Kind::PowerSupply);
     addWire("电源1∧", "电源1∨");
     ASSERT_EQ(build(), 0);
     EXPECT_EQ(spy.calls, (std::vector<BlockCall>{{"拟电源1∧", 30, 30, 288, 56, 0, {}}}));
@@ -102,9 +102,9 @@ TEST_F(DiagramDriver, ASupplyShortedByOneWireGetsALoopBeneathIt) {
 
 TEST_F(DiagramDriver, OneLoopThroughTheSupplyIsDrawnAboveTheSupplyRow) {
     // Through a binding post: its terminal leaves the diagram, the wires meeting there stay joined.
-    addPart(g_components, "电源1", "电源");
-    addPart(g_components, "电灯1", "电灯");
-    addPart(g_components, "接线柱1", "接线柱");
+    addPart(g_components, "电源1", Kind::PowerSupply);
+    addPart(g_components, "电灯1", Kind::Lamp);
+    addPart(g_components, "接线柱1", Kind::BindingPost);
     addWire("电源1∧", "接线柱1∧");
     addWire("接线柱1∧", "电灯1∧");
     addWire("电灯1∨", "电源1∨");
@@ -121,8 +121,8 @@ TEST_F(DiagramDriver, OneLoopThroughTheSupplyIsDrawnAboveTheSupplyRow) {
 }
 
 TEST_F(DiagramDriver, TheDrawingBoardBuildsFromItsJunctions) {
-    addPart(g_boardComponents, "电源1", "电源");
-    addPart(g_boardComponents, "变阻器1", "变阻器");
+    addPart(g_boardComponents, "电源1", Kind::PowerSupply);
+    addPart(g_boardComponents, "变阻器1", Kind::Rheostat);
     auto junction = [](std::vector<int> starting, std::vector<int> ending, TextList terminals) {
         JunctionRecord j;
         j.wiresStarting = std::move(starting);
@@ -147,7 +147,7 @@ TEST_F(DiagramDriver, TheDrawingBoardBuildsFromItsJunctions) {
 }
 
 TEST_F(DiagramDriver, MoreThanTwoNodesLeftIsBeyondDrawing) {
-    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电源1", Kind::PowerSupply);
     addWire("电源1∧", "电灯1∧");
     addWire("电灯1∨", "电阻1∧");
     addWire("电阻1∨", "电源1∨");
@@ -162,9 +162,9 @@ TEST_F(DiagramDriver, MoreThanTwoNodesLeftIsBeyondDrawing) {
 TEST_F(DiagramDriver, TwoNodesThatDoNotCloseOneLoopAreRefusedNotDrawnBlank) {
     // Two lamps across the supply, left unfolded: [拟电源1∧, 电灯1∧, 电灯2∧] and its ∨ twin, which
     // no layout can draw.
-    addPart(g_components, "电源1", "电源");
-    addPart(g_components, "电灯1", "电灯");
-    addPart(g_components, "电灯2", "电灯");
+    addPart(g_components, "电源1", Kind::PowerSupply);
+    addPart(g_components, "电灯1", Kind::Lamp);
+    addPart(g_components, "电灯2", Kind::Lamp);
     for (const char* lamp : {"电灯1", "电灯2"}) {
         addWire("电源1∧", std::string(lamp) + "∧");
         addWire("电源1∨", std::string(lamp) + "∨");
@@ -176,7 +176,7 @@ TEST_F(DiagramDriver, TwoNodesThatDoNotCloseOneLoopAreRefusedNotDrawnBlank) {
 }
 
 TEST_F(DiagramDriver, AFoldingLoopThatNeverSettlesIsRefused) {
-    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电源1", Kind::PowerSupply);
     addWire("电源1∧", "电源1∨");
     DiagramPlanOptions liar{
         [](std::vector<FloatingPart>&) {
@@ -190,8 +190,8 @@ TEST_F(DiagramDriver, AFoldingLoopThatNeverSettlesIsRefused) {
 }
 
 TEST_F(DiagramDriver, ABuildChangesNothingOfTheModelAndRepeatsExactly) {
-    addPart(g_components, "电源1", "电源");
-    addPart(g_components, "变阻器1", "变阻器");
+    addPart(g_components, "电源1", Kind::PowerSupply);
+    addPart(g_components, "变阻器1", Kind::Rheostat);
     addWire("电源1∧", "变阻器1左∧");
     addWire("变阻器1左∨", "电灯1∧");
     addWire("电灯1∨", "变阻器1右∨");
@@ -218,7 +218,7 @@ TEST_F(DiagramDriver, ABuildChangesNothingOfTheModelAndRepeatsExactly) {
 
 TEST_F(DiagramDriver, InvariantsHoldAfterEveryPass) {
     // A staircase: two double-throw switches joined at both throws, a lamp between the poles.
-    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电源1", Kind::PowerSupply);
     addWire("电源1∧", "双掷开关1左∨");
     addWire("双掷开关1左∧", "双掷开关2左∧");
     addWire("双掷开关1右∨", "双掷开关2右∨");
@@ -239,8 +239,8 @@ TEST_F(DiagramDriver, InvariantsHoldAfterEveryPass) {
 }
 
 TEST_F(DiagramDriver, ALampOnOneSupplyTerminalIsListedAsFloatingPartOne) {
-    addPart(g_components, "电源1", "电源");
-    addPart(g_components, "电灯1", "电灯");
+    addPart(g_components, "电源1", Kind::PowerSupply);
+    addPart(g_components, "电灯1", Kind::Lamp);
     addWire("电源1∧", "电灯1∧");
     ASSERT_EQ(build(), 0);
     EXPECT_EQ(surface.lastSize, (DiagramWindowSize{348, 200, 363, 277}));
@@ -254,7 +254,7 @@ TEST_F(DiagramDriver, ALampOnOneSupplyTerminalIsListedAsFloatingPartOne) {
 }
 
 TEST_F(DiagramDriver, ASeriesRingFoldsIntoOneBlockAboveTheSupplyAndItsSwitch) {
-    addPart(g_components, "电源1", "电源");
+    addPart(g_components, "电源1", Kind::PowerSupply);
     addWire("电源1∧", "开关1∧");
     addWire("开关1∨", "电灯1∧");
     addWire("电灯1∨", "电阻1∧");
@@ -272,9 +272,9 @@ TEST_F(DiagramDriver, ASeriesRingFoldsIntoOneBlockAboveTheSupplyAndItsSwitch) {
 }
 
 TEST_F(DiagramDriver, TheRendererDrawsEveryPartOfTheLoopOnce) {
-    addPart(g_components, "电源1", "电源");
-    addPart(g_components, "电灯1", "电灯");
-    addPart(g_components, "电阻1", "电阻");
+    addPart(g_components, "电源1", Kind::PowerSupply);
+    addPart(g_components, "电灯1", Kind::Lamp);
+    addPart(g_components, "电阻1", Kind::Resistor);
     addWire("电源1∧", "电灯1∧");
     addWire("电灯1∨", "电阻1∧");
     addWire("电阻1∨", "电源1∨");

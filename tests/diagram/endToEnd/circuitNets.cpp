@@ -12,15 +12,16 @@
 namespace {
 
 bool threeTerminal(const ComponentRecord& p) {
-    return p.kind == "双掷" || p.kind == "变阻器";
+    return p.kind == Kind::DoubleThrow || p.kind == Kind::Rheostat;
 }
 // A binding post is a point of the circuit, never a symbol of the diagram.
 bool post(const ComponentRecord& p) {
     return p.kind == "接线柱";
 }
 bool polarised(const ComponentRecord& p) {
-    static const std::set<std::string> kinds = {"电源",   "流计单", "流表单", "流表双",
-                                                "压表单", "压表双", "二极管"};
+    static const std::set<Kind> kinds = {Kind::PowerSupply,   Kind::Galvanometer, Kind::Ammeter,
+                                         Kind::DoubleAmmeter, Kind::Voltmeter,    Kind::DoubleVoltmeter,
+                                         Kind::Diode};
     return kinds.count(p.kind) > 0;
 }
 
@@ -88,7 +89,7 @@ Circuit traceCircuit() {
     std::set<int> nets;
     bool grew = true;
     for (const auto& p : g_components)
-        if (p.kind == "电源") {
+        if (p.kind == Kind::PowerSupply) {
             c.reached.insert(p.id);
             for (const auto& t : terminalsOf(p))
                 nets.insert(c.net[t.key]);
@@ -112,7 +113,7 @@ Circuit traceCircuit() {
 }
 
 std::string nameOf(const ComponentRecord& p) {
-    return p.kind == "电源" ? "电源" : p.label;
+    return p.kind == Kind::PowerSupply ? "电源" : p.label;
 }
 
 // The expected nets by number (lone ends numbered below zero), and each reached part's nets.
@@ -150,9 +151,9 @@ std::map<int, NetNames> numberedNets(const Circuit& c,
         for (int n : own) {
             std::string name = p.label;
             if (separate) {
-                const std::string closed = p.kind == "双掷" && p.state1 == 1   ? "○"
-                                           : p.kind == "双掷" && p.state1 == 3 ? "●"
-                                                                               : "";
+                const std::string closed = p.kind == Kind::DoubleThrow && p.state1 == 1   ? "○"
+                                           : p.kind == Kind::DoubleThrow && p.state1 == 3 ? "●"
+                                                                                          : "";
                 if (n == c.net.at(p.id + "◎"))
                     name += "◎";
                 else if (!closed.empty() && n == c.net.at(p.id + closed))

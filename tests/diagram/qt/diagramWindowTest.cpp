@@ -28,7 +28,7 @@ void settle() {
 void addSupply() {
     ComponentRecord supply;
     supply.id = "电源1";
-    supply.kind = "电源";
+    supply.kind = Kind::PowerSupply;
     g_components.append(supply);
 }
 

@@ -85,13 +85,13 @@ class PropertiesWindowsTest : public ::testing::Test {
         resetSettingsPanelState();
     }
 
-    int place(const std::string& kind) {
+    int place(Kind kind) {
         const int number = ++g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))];
         ComponentRecord record;
         initComponentRecord(kind, g_components, kFactoryTableMode, number, 0, 0, record);
         record.hiddenValues = 0;
         const int index = g_components.append(record);
-        if (kind == "多用表") g_multimeterIndex = index;
+        if (kind == Kind::Multimeter) g_multimeterIndex = index;
         return index;
     }
     void wire(const std::string& a, const std::string& b) {
@@ -131,7 +131,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 } // namespace
 
 TEST_F(PropertiesWindowsTest, PanelShowsTheSelectedComponent) {
-    const int ammeter = place("流表单");
+    const int ammeter = place(Kind::Ammeter);
     g_components.at(ammeter).d2 = 0.5;
     refreshSettingsPanel(1, ammeter);
     EXPECT_EQ(fromQ(boxText(PanelBox::Category)), "通用电流表");
@@ -150,8 +150,8 @@ TEST_F(PropertiesWindowsTest, PanelShowsTheSelectedComponent) {
 }
 
 TEST_F(PropertiesWindowsTest, DialogFromAPanelPressStoresAndSolves) {
-    place("电源");
-    const int resistor = place("电阻");
+    place(Kind::PowerSupply);
+    const int resistor = place(Kind::Resistor);
     closeCircuitThrough("电阻1");
     refreshSettingsPanel(1, resistor);
     bool ran = false;
@@ -181,7 +181,7 @@ TEST_F(PropertiesWindowsTest, DialogFromAPanelPressStoresAndSolves) {
 }
 
 TEST_F(PropertiesWindowsTest, MeterDialogDefaultChoiceMakesTheMeterIdeal) {
-    const int meter = place("压表单");
+    const int meter = place(Kind::Voltmeter);
     g_components.at(meter).id = "电压表1";
     g_components.at(meter).d2 = 1000;
     wire("电压表1∧", "");
@@ -205,7 +205,7 @@ TEST_F(PropertiesWindowsTest, MeterDialogDefaultChoiceMakesTheMeterIdeal) {
 }
 
 TEST_F(PropertiesWindowsTest, CategoryListOpensAtItsFirstItem) {
-    const int supply = place("电源");
+    const int supply = place(Kind::PowerSupply);
     g_components.at(supply).state1 = 2;
     refreshSettingsPanel(1, supply);
     setParameterDialogRunner([&](ParameterDialog& dialog) {
@@ -223,8 +223,8 @@ TEST_F(PropertiesWindowsTest, CategoryListOpensAtItsFirstItem) {
 }
 
 TEST_F(PropertiesWindowsTest, ResistanceBoxKnobDraggedWithTheMouse) {
-    place("电源");
-    const int box = place("电阻箱");
+    place(Kind::PowerSupply);
+    const int box = place(Kind::ResistanceBox);
     g_components.at(box).d2 = 12.0;
     closeCircuitThrough("电阻箱1");
     refreshSettingsPanel(1, box);
@@ -248,7 +248,7 @@ TEST_F(PropertiesWindowsTest, ResistanceBoxKnobDraggedWithTheMouse) {
 }
 
 TEST_F(PropertiesWindowsTest, DialWindowZeroScrewTurnedWithTheMouse) {
-    const int meter = place("流计单");
+    const int meter = place(Kind::Galvanometer);
     g_manualZeroing = 1;
     showMeterDial("理想电流计1", "G1");
     auto* dial = static_cast<MeterDialWindow*>(host->window(InstrumentWindow::Dial1));
@@ -280,7 +280,7 @@ TEST_F(PropertiesWindowsTest, DialWindowZeroScrewTurnedWithTheMouse) {
 }
 
 TEST_F(PropertiesWindowsTest, MultimeterSelectorTurnedWithTheMouse) {
-    const int meter = place("多用表");
+    const int meter = place(Kind::Multimeter);
     showMultimeterWindow();
     auto* mm = static_cast<MultimeterWindow*>(host->window(InstrumentWindow::Multimeter));
     ASSERT_NE(mm, nullptr);
@@ -338,8 +338,8 @@ TEST_F(PropertiesWindowsTest, WindowCanvasesAreRegisteredWhileOpen) {
     host->canvasRegistered = [&](InstrumentWindow which, QtPropertiesHost::BufferedDraw draw) {
         registered[which] = static_cast<bool>(draw);
     };
-    place("多用表");
-    place("流表双");
+    place(Kind::Multimeter);
+    place(Kind::DoubleAmmeter);
     showMultimeterWindow();
     showMeterDial("理想电流表1", "A1");
     EXPECT_TRUE(registered[InstrumentWindow::Multimeter]);
@@ -349,7 +349,7 @@ TEST_F(PropertiesWindowsTest, WindowCanvasesAreRegisteredWhileOpen) {
     EXPECT_FALSE(registered[InstrumentWindow::Dial1]);
     EXPECT_EQ(g_dialWindow1Open, 0);
 
-    refreshSettingsPanel(1, place("电阻箱"));
+    refreshSettingsPanel(1, place(Kind::ResistanceBox));
     press("电阻值编辑框");
     closeAllInstrumentWindows();
     QApplication::processEvents();
@@ -363,10 +363,10 @@ TEST_F(PropertiesWindowsTest, WindowCanvasesAreRegisteredWhileOpen) {
 
 // A click on the table raises the maximised main window; the instruments must stay visible above it.
 TEST_F(PropertiesWindowsTest, InstrumentWindowsStayAboveTheMainWindow) {
-    place("多用表");
-    place("流表双");
-    place("压表双");
-    refreshSettingsPanel(1, place("电阻箱"));
+    place(Kind::Multimeter);
+    place(Kind::DoubleAmmeter);
+    place(Kind::DoubleVoltmeter);
+    refreshSettingsPanel(1, place(Kind::ResistanceBox));
     showMultimeterWindow();
     showMeterDial("理想电流表1", "A1");
     showMeterDial("理想电压表1", "V1");

@@ -69,7 +69,7 @@ QImage sheet(std::string_view table, qreal scale, bool overlay) {
         if (!overlay || table != kComponentTable) continue;
         for (const auto& g : allKindGeometry()) {
             ComponentRecord c;
-            c.kind = std::string(g.kind);
+            c.kind = g.kind;
             c.state1 = g.variant >= 0 ? g.variant : 0;
             c.state2 = g.polarity > 0 ? 1 : 0;
             if (componentPicture(c) == s.number) drawGeometry(p, g, at);
@@ -105,10 +105,10 @@ QImage scene(qreal scale) {
         p.drawImage(QRectF(x, y, img.deviceIndependentSize().width(), img.deviceIndependentSize().height()),
                     img);
     };
-    auto place = [&](std::string_view kind, int x, int y, int s1 = 0, int s2 = 0, double d1 = 0) {
+    auto place = [&](Kind kind, int x, int y, int s1 = 0, int s2 = 0, double d1 = 0) {
         ComponentRecord c;
-        c.kind = std::string(kind);
-        c.id = c.kind + "1";
+        c.kind = kind;
+        c.id = std::string(kindText(c.kind)) + "1";
         c.x = x, c.y = y, c.state1 = s1, c.state2 = s2, c.d1 = d1;
         c.pictureNumber = pic::kMotorFirstFrame + 1;
         put(componentPicture(c), x, y);
@@ -125,23 +125,23 @@ QImage scene(qreal scale) {
         p.setPen(QPen(QColor(200, 40, 40), 2));
         p.drawLine(pa.x, pa.y, pb.x, pb.y);
     };
-    ComponentRecord cells = place("电源", 20, 30, 2, 0);
+    ComponentRecord cells = place(Kind::PowerSupply, 20, 30, 2, 0);
     Point fire = firePosition(cells);
     put(pic::kFire, fire.x, fire.y);
-    ComponentRecord sw = place("开关", 220, 20, 1);
-    ComponentRecord lamp = place("电灯", 420, 10, 3);
-    ComponentRecord rheo = place("变阻器", 620, 30, 30);
+    ComponentRecord sw = place(Kind::Switch, 220, 20, 1);
+    ComponentRecord lamp = place(Kind::Lamp, 420, 10, 3);
+    ComponentRecord rheo = place(Kind::Rheostat, 620, 30, 30);
     put(pic::kRheostatSlider, 620 + rheostatSliderX(30) - kRheostatSlider.pictureWidth / 2,
         30 + kRheostatSlider.pictureTop);
     wire(cells, 1, sw, 0);
     wire(sw, 1, lamp, 0);
     wire(lamp, 1, rheo, 1);
-    ComponentRecord meter = place("流表双", 20, 170);
+    ComponentRecord meter = place(Kind::DoubleAmmeter, 20, 170);
     needle(kSmallMeterNeedle, 20, 170, kMeterScaleZeroDeg + kMeterScaleSweepDeg * 0.4);
-    ComponentRecord volt = place("压表单", 190, 170);
+    ComponentRecord volt = place(Kind::Voltmeter, 190, 170);
     needle(kSmallMeterNeedle, 190, 170, kMeterScaleZeroDeg + kMeterScaleSweepDeg * 0.75);
     wire(meter, 1, volt, 1);
-    ComponentRecord mm = place("多用表", 380, 170, 14);
+    ComponentRecord mm = place(Kind::Multimeter, 380, 170, 14);
     needle(kMultimeterNeedle, 380, 170, kMultimeterScaleZeroDeg + kMultimeterScaleSweepDeg * 0.6);
     QPointF sc(380 + kMultimeterSelectorCentre.x, 170 + kMultimeterSelectorCentre.y);
     double a = multimeterSelectorAngleDeg(14) * M_PI / 180;
@@ -162,7 +162,7 @@ QImage scene(qreal scale) {
         p.drawPath(lead);
         put(isRed ? pic::kRedProbe : pic::kBlackProbe, tip.x - off.x, tip.y - off.y);
     }
-    ComponentRecord flask = place("电热烧瓶", 620, 170, 1, 1);
+    ComponentRecord flask = place(Kind::HeatingFlask, 620, 170, 1, 1);
     const auto& ft = kFlaskThermometer;
     p.setPen(QPen(QColor(210, 20, 20), ft.columnWidth));
     p.drawLine(620 + ft.columnX, 170 + ft.baseY, 620 + ft.columnX, 170 + thermometerLevelY(ft, 45));
@@ -176,11 +176,11 @@ QImage scene(qreal scale) {
                      kFlaskHeaterBottom - kFlaskHeaterTop),
                Qt::AlignCenter, QStringLiteral("5Ω"));
     (void)flask;
-    place("二极管", 800, 20, 1, 0, 1.0);
-    place("电动机", 820, 400);
-    place("电铃", 20, 400, 1);
-    place("温变电灯", 200, 400, 4);
-    ComponentRecord bench = place("电阻测试", 20, 680, 15, clipXFromLength(50, 15), 5.0);
+    place(Kind::Diode, 800, 20, 1, 0, 1.0);
+    place(Kind::Motor, 820, 400);
+    place(Kind::Bell, 20, 400, 1);
+    place(Kind::TemperatureLamp, 200, 400, 4);
+    ComponentRecord bench = place(Kind::TestBench, 20, 680, 15, clipXFromLength(50, 15), 5.0);
     put(pic::kFirstClip, 20 + bench.state1, 680 + kBenchClips.pictureTop);
     put(pic::kSecondClip, 20 + bench.state2, 680 + kBenchClips.pictureTop);
     return out;

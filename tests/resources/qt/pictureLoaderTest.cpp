@@ -4,7 +4,9 @@
 #include "platform/qt/pictureTables.h"
 #include "resources/pictureSources.h"
 
+#include "support/kindPrinting.h"
 #include <QColor>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -76,7 +78,7 @@ TEST(PictureLoader, ComponentPicturesHaveTheSizesOfTheirHitBoxes) {
     EXPECT_EQ(pictureTableSize(std::string(kComponentTable)), pic::kComponentCount);
     for (const auto& g : allKindGeometry()) {
         ComponentRecord c;
-        c.kind = std::string(g.kind);
+        c.kind = g.kind;
         c.state1 = g.variant >= 0 ? g.variant : 0;
         c.state2 = g.polarity > 0 ? 1 : 0;
         const QImage& image = pictureFromTable(std::string(kComponentTable), componentPicture(c));
