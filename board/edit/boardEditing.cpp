@@ -16,7 +16,7 @@ Kind boardPartKind(const ComponentRecord& c) {
 
 ComponentRecord makeBoardPart(Kind kind, int number, int col, int row) {
     ComponentRecord c;
-    initComponentRecord(kindText(kind), g_boardComponents, kFactoryBoardMode, number, col, row, c);
+    initComponentRecord(kind, g_boardComponents, kFactoryBoardMode, number, col, row, c);
     return c;
 }
 

@@ -22,7 +22,7 @@ int putPart(Kind kind, int col, int row, int code) {
     ComponentRecord c;
     c.id = std::string(entry->idBase) + std::to_string(++counter);
     c.label = c.id;
-    c.kind = std::string(kindText(kind));
+    c.kind = kind;
     c.x = col;
     c.y = row;
     c.pictureNumber = code ? code : entry->initialCode;

@@ -277,7 +277,7 @@ const std::vector<Experiment> kExperiments = {
      "β"},
     {"switch to a binding post, lamp and bell from its other terminal",
      [](Bench& b) {
-         auto s = b.add("开关", 1), post = b.add("接线柱"), l = b.add("电灯"), bell = b.add("电铃");
+         auto s = b.add(Kind::Switch, 1), post = b.add(Kind::BindingPost), l = b.add(Kind::Lamp), bell = b.add(Kind::Bell);
          b.wire(P, s + "∧");
          b.wire(s + "∨", post + "∧");
          b.wire(post + "∨", l + "∧");

@@ -16,7 +16,7 @@ bool threeTerminal(const ComponentRecord& p) {
 }
 // A binding post is a point of the circuit, never a symbol of the diagram.
 bool post(const ComponentRecord& p) {
-    return p.kind == "接线柱";
+    return p.kind == Kind::BindingPost;
 }
 bool polarised(const ComponentRecord& p) {
     static const std::set<Kind> kinds = {Kind::PowerSupply,   Kind::Galvanometer, Kind::Ammeter,
