@@ -158,8 +158,9 @@ TEST(SettingsPanelContents, EveryKindAndState) {
                 << "caption " << i;
         EXPECT_EQ(panel.resistanceColour, c.resistanceColour);
         EXPECT_EQ(panel.picture, c.picture);
-        if (c.descriptionStart)
+        if (c.descriptionStart) {
             EXPECT_EQ(panel.description.rfind(c.descriptionStart, 0), 0u) << panel.description;
+        }
     }
 }
 

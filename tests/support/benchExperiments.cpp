@@ -243,7 +243,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"resistance box across the throws of one of two double-throw switches",
      [](Bench& b) {
-         auto s1 = b.add("双掷", 1), s2 = b.add("双掷", 3), box = b.add("电阻箱");
+         auto s1 = b.add(Kind::DoubleThrow, 1), s2 = b.add(Kind::DoubleThrow, 3), box = b.add(Kind::ResistanceBox);
          b.wire(s1 + "左∧", s2 + "左∨");
          b.wire(N, s1 + "右∨");
          b.wire(P, s2 + "左∧");
@@ -287,7 +287,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"lamp from the supply to a binding post that holds nothing else",
      [](Bench& b) {
-         auto l1 = b.add("电灯"), l2 = b.add("电灯"), post = b.add("接线柱");
+         auto l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp), post = b.add(Kind::BindingPost);
          b.wire(P, l1 + "∧");
          b.wire(l1 + "∨", N);
          b.wire(P, l2 + "∧");
@@ -295,7 +295,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"three lamps from the supply to one junction that nothing else touches",
      [](Bench& b) {
-         auto l1 = b.add("电灯"), l2 = b.add("电灯"), l3 = b.add("电灯"), l4 = b.add("电灯");
+         auto l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp), l3 = b.add(Kind::Lamp), l4 = b.add(Kind::Lamp);
          b.wire(P, l1 + "∧");
          b.wire(l1 + "∨", N);
          for (const auto& l : {l2, l3, l4})
@@ -305,7 +305,7 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"rheostat on the supply by one end, its other end wired to its slider",
      [](Bench& b) {
-         auto l = b.add("电灯"), r = b.add("变阻器");
+         auto l = b.add(Kind::Lamp), r = b.add(Kind::Rheostat);
          b.wire(P, l + "∧");
          b.wire(l + "∨", N);
          b.wire(r + "右∨", P);

@@ -299,8 +299,8 @@ TEST_F(PropertiesWindowsTest, MultimeterSelectorTurnedWithTheMouse) {
 
 // The dial and multimeter windows draw on a hidden back canvas and show the finished picture.
 TEST_F(PropertiesWindowsTest, DrawingsGoThroughTheHiddenBackCanvases) {
-    place("多用表");
-    place("流表双");
+    place(Kind::Multimeter);
+    place(Kind::DoubleAmmeter);
     showMultimeterWindow();
     showMeterDial("理想电流表1", "A1");
     auto* dial = static_cast<MeterDialWindow*>(host->window(InstrumentWindow::Dial1));
