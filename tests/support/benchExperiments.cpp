@@ -313,13 +313,14 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"eleven parts nested deep, the last lamp's lead on its bus",
      [](Bench& b) {
-         const auto s1 = b.add("开关", 1), g1 = b.add("流计单");
+         const auto s1 = b.add(Kind::Switch, 1), g1 = b.add(Kind::Galvanometer);
          // A galvanometer with its internal resistance set is no longer ideal.
          g_components.last().id = g1.substr(std::string("理想").size());
          g_components.last().d2 = 100.0;
          const auto g = g_components.last().id;
-         const auto t = b.add("双掷", 0), l1 = b.add("电灯"), l2 = b.add("电灯"), bell = b.add("电铃"),
-                    a = b.add("流表双"), s2 = b.add("开关", 1), m = b.add("电动机"), g2 = b.add("流计单");
+         const auto t = b.add(Kind::DoubleThrow, 0), l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp),
+                    bell = b.add(Kind::Bell), a = b.add(Kind::DoubleAmmeter), s2 = b.add(Kind::Switch, 1),
+                    m = b.add(Kind::Motor), g2 = b.add(Kind::Galvanometer);
          const std::pair<std::string, std::string> wires[] = {
              {l1 + "∨", t + "右∨"},  {a + "∨", s1 + "∨"}, {bell + "∨", t + "左∧"}, {g2 + "∧", s2 + "∧"},
              {g2 + "∧", bell + "∧"}, {m + "∨", a + "∧"},  {s2 + "∨", g + "∨"},     {s2 + "∨", N},

@@ -10,8 +10,9 @@ std::vector<std::string> endsOf(const std::string& id, bool threeTerminal) {
     return {id + "∧", id + "∨"};
 }
 
-const char* const kTwoTerminal[] = {"电灯", "电阻",   "流表双", "压表双", "电铃",
-                                    "开关", "电动机", "电阻箱", "接线柱"};
+const Kind kTwoTerminal[] = {Kind::Lamp,       Kind::Resistor, Kind::DoubleAmmeter, Kind::DoubleVoltmeter,
+                             Kind::Bell,       Kind::Switch,   Kind::Motor,         Kind::ResistanceBox,
+                             Kind::BindingPost};
 
 // Builds networks that fold, each from a point (a terminal already wired, or the supply's) to an
 // end it returns, nested as a teacher nests them.
@@ -38,14 +39,15 @@ class Nester {
             return right;
         }
         case 5: { // a double-throw switch choosing between two networks
-            const std::string s = add("双掷", pick(0, 3));
+            const std::string s = add(Kind::DoubleThrow, pick(0, 3));
             wire(from, s + "左∨");
             const std::string a = network(s + "左∧", depth - 1), b = network(s + "右∨", depth - 1);
             wire(b, a);
             return a;
         }
         case 6: { // staircase: two double-throw switches joined throw to throw, straight or crossed
-            const std::string s1 = add("双掷", pick(0, 3)), s2 = add("双掷", pick(0, 3));
+            const std::string s1 = add(Kind::DoubleThrow, pick(0, 3)),
+                              s2 = add(Kind::DoubleThrow, pick(0, 3));
             const bool crossed = pick(0, 1) == 1;
             wire(from, s1 + "左∨");
             wire(network(s1 + "左∧", depth - 2), s2 + (crossed ? "右∨" : "左∧"));
@@ -53,7 +55,7 @@ class Nester {
             return s2 + "左∨";
         }
         case 7: { // potentiometer feeding a network from its slider
-            const std::string r = add("变阻器", 50);
+            const std::string r = add(Kind::Rheostat, 50);
             wire(from, r + "左∧");
             const std::string a = network(r + "左∨", depth - 1);
             wire(r + "右∨", a);
@@ -63,7 +65,7 @@ class Nester {
             const std::string at = network(from, depth - 1);
             const int kind = pick(0, 2);
             if (kind == 2) {
-                const std::string r = add("变阻器", 50);
+                const std::string r = add(Kind::Rheostat, 50);
                 wire(at, r + "左∧");
                 wire(r + "左∨", r + "右∨");
                 return r + "右∨";
@@ -74,8 +76,8 @@ class Nester {
             return at;
         }
         default: {
-            const char* kind = kTwoTerminal[pick(0, 7)];
-            const std::string x = add(kind, std::string_view(kind) == "开关" ? 1 : -1);
+            const Kind kind = kTwoTerminal[pick(0, 7)];
+            const std::string x = add(kind, kind == Kind::Switch ? 1 : -1);
             wire(from, x + "∧");
             return x + "∨";
         }
@@ -86,7 +88,7 @@ class Nester {
 
   private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    std::string add(std::string_view kind, int state1) {
+    std::string add(Kind kind, int state1) {
         --budget_;
         return bench_.add(kind, state1);
     }
@@ -110,11 +112,12 @@ std::string wireAtRandom(std::mt19937& rng) {
     for (int i = 0; i < threes; ++i) {
         const bool doubleThrow = pick(0, 1) == 0;
         parts.push_back(
-            endsOf(bench.add(doubleThrow ? "双掷" : "变阻器", doubleThrow ? pick(0, 3) : 50), true));
+            endsOf(bench.add(doubleThrow ? Kind::DoubleThrow : Kind::Rheostat, doubleThrow ? pick(0, 3) : 50),
+                   true));
     }
     for (int i = 0; i < twos; ++i) {
-        const char* kind = kTwoTerminal[pick(0, 8)];
-        parts.push_back(endsOf(bench.add(kind, std::string_view(kind) == "开关" ? pick(0, 1) : -1), false));
+        const Kind kind = kTwoTerminal[pick(0, 8)];
+        parts.push_back(endsOf(bench.add(kind, kind == Kind::Switch ? pick(0, 1) : -1), false));
     }
     const int netCount = pick(2, 5);
     std::vector<std::vector<std::string>> nets(netCount);
