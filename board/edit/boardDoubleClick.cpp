@@ -7,7 +7,6 @@
 #include "board/model/symbolCodes.h"
 #include "model/globals.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
