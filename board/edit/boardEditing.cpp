@@ -4,15 +4,9 @@
 #include "board/model/boardState.h"
 #include "board/model/boxEntries.h"
 #include "board/model/connectivity.h"
-#include "board/model/symbolCodes.h"
 #include "model/globals.h"
 
 #include <algorithm>
-
-Kind boardPartKind(const ComponentRecord& c) {
-    const SymbolCodeInfo* info = symbolCodeInfo(c.pictureNumber);
-    return info && info->kind ? *info->kind : Kind::PowerSupply;
-}
 
 ComponentRecord makeBoardPart(Kind kind, int number, int col, int row) {
     ComponentRecord c;
@@ -33,7 +27,7 @@ void showInPanel(int index, BoardEffects& fx) {
 void removeBoardPart(int index) {
     if (!g_boardComponents.valid(index)) return;
     disconnectComponent(index);
-    if (boardPartKind(g_boardComponents.at(index)) == Kind::PowerSupply)
+    if (g_boardComponents.at(index).kind == Kind::PowerSupply)
         g_boardKindCounters[kBoardPowerCounterSlot] = 0;
     g_boardComponents.removeAt(index);
 }

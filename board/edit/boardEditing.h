@@ -4,8 +4,6 @@
 #include "model/kind.h"
 #include "model/records.h"
 
-// The part's kind.
-Kind boardPartKind(const ComponentRecord& c);
 // A new part of the kind with its box's top-left at (col, row), numbered `number`.
 ComponentRecord makeBoardPart(Kind kind, int number, int col, int row);
 

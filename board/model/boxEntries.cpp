@@ -1,37 +1,43 @@
 #include "board/model/boxEntries.h"
 
+#include "model/kinds.h"
+
 #include <array>
+#include <cassert>
 
 namespace {
-// Slots 10 and 14 of the counters are used by no board kind.
-constexpr std::array<BoardBoxEntry, kBoardBoxEntryCount> kEntries = {{
-    {Tool::place(Kind::PowerSupply), 0, 1, "电源"},
-    {Tool::place(Kind::Switch), 1, 5, "开关"},
-    {Tool::place(Kind::DoubleThrow), 11, 9, "双掷开关"},
-    {Tool::place(Kind::Lamp), 2, 21, "电灯"},
-    {Tool::place(Kind::Bell), 12, 23, "电铃"},
-    {Tool::place(Kind::Resistor), 3, 25, "电阻"},
-    {Tool::place(Kind::ResistanceBox), 9, 27, "电阻箱"},
-    {Tool::place(Kind::Rheostat), 4, 29, "变阻器"},
-    {Tool::place(Kind::Motor), 5, 33, "电动机"},
-    {Tool::place(Kind::Galvanometer), 8, 35, "理想电流计"},
-    {Tool::place(Kind::DoubleAmmeter), 6, 39, "理想电流表"},
-    {Tool::place(Kind::DoubleVoltmeter), 7, 43, "理想电压表"},
-    {Tool::place(Kind::Diode), 13, 47, "二极管"},
-    {Tool::of(ToolType::Annotation), -1, 0, ""},
-    {Tool::of(ToolType::Arrow), -1, 0, ""},
-}};
+
+using Entries = std::array<BoardBoxEntry, kBoardBoxEntryCount>;
+
+const Entries& entries() {
+    static const Entries table = [] {
+        Entries t;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const std::optional<Tool> tool = parseTool(kBoardBoxKinds[i]);
+            assert(tool && !tool->is(ToolType::Select));
+            t[i].tool = tool.value_or(Tool::select());
+            if (!t[i].tool.is(ToolType::Place)) continue;
+            const Kind kind = t[i].tool.kind;
+            t[i].counterSlot = kindCounterSlot(kind);
+            t[i].initialCode = kindRow(kind).boardSymbol;
+            t[i].idBase = boardIdBase(kind);
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 const BoardBoxEntry* boardBoxEntry(int entry) {
     if (entry < 1 || entry > kBoardBoxEntryCount) return nullptr;
-    return &kEntries[static_cast<std::size_t>(entry - 1)];
+    return &entries()[static_cast<std::size_t>(entry - 1)];
 }
 
 int boardBoxEntryOfTool(Tool tool) {
-    for (std::size_t i = 0; i < kEntries.size(); ++i)
-        if (kEntries[i].tool.type == tool.type &&
-            (tool.type != ToolType::Place || kEntries[i].tool.kind == tool.kind))
+    const Entries& t = entries();
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].tool.type == tool.type && (tool.type != ToolType::Place || t[i].tool.kind == tool.kind))
             return static_cast<int>(i) + 1;
     return 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The board's component box: 13 kinds and then the annotation and arrow tools, each kind with the
 // slot of g_boardKindCounters that numbers its parts, its initial symbol code and its id base.
+// The order and the kinds' values come from the model's kind table; this is the board's view.
 #include "model/kind.h"
 #include "model/tool.h"
 
-#include <string_view>
+#include <string>
 
 inline constexpr int kBoardBoxEntryCount = 15;
 
@@ -12,7 +13,7 @@ struct BoardBoxEntry {
     Tool tool;
     int counterSlot = -1; // 0-based; -1 for the two tools
     int initialCode = 0;  // 0 for the two tools
-    std::string_view idBase;
+    std::string idBase;   // "" for the two tools
 };
 
 // Entry 1..15 of the box; nothing outside.

@@ -131,8 +131,7 @@ void joinAtWirePoint(int startingId, int endingId, const std::string& text, int 
 }
 
 bool isBoardThreeTerminal(const ComponentRecord& c) {
-    const SymbolCodeInfo* info = symbolCodeInfo(c.pictureNumber);
-    return info && (info->kind == Kind::Rheostat || info->kind == Kind::DoubleThrow);
+    return c.kind == Kind::Rheostat || c.kind == Kind::DoubleThrow;
 }
 
 void disconnectComponent(int index) {
