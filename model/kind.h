@@ -75,6 +75,17 @@ struct KindRow {
 
 const KindRow& kindRow(Kind kind);
 
+// Whether rows with a `kind` member name every kind at least once: tables of higher floors keyed
+// by Kind assert it, so a new kind cannot go without its row.
+template <class Rows> constexpr bool namesEveryKind(const Rows& rows) {
+    std::array<bool, kKindCount> named{};
+    for (const auto& row : rows)
+        named[kindIndex(row.kind)] = true;
+    for (bool n : named)
+        if (!n) return false;
+    return true;
+}
+
 // The kind's text as documents and the component boxes carry it ("电源", "流表双", ...).
 std::string_view kindText(Kind kind);
 // The kind a text names; nothing for any other text.

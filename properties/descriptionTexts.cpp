@@ -66,6 +66,7 @@ constexpr std::array<DescriptionRow, 26> kDescriptions = {{
      "  电热烧瓶用于探究焦耳定律。\r\n  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。\r\n  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。\r\n  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。"},
 }};
 // clang-format on
+static_assert(namesEveryKind(kDescriptions));
 } // namespace
 
 std::optional<std::string_view> descriptionText(Kind kind, int state1) {

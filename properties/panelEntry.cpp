@@ -70,23 +70,42 @@ void editVoltageField() {
 void editResistanceField() {
     const ComponentRecord* record = selected();
     if (!record || !panelShowsValues()) return;
-    const Kind kind = record->kind;
-    if (kind == Kind::ResistanceBox) {
+    switch (record->kind) {
+    case Kind::ResistanceBox:
         openResistanceBoxFromPanel();
         return;
-    }
-    if (kind == Kind::Galvanometer)
+    case Kind::Galvanometer:
         openParameterDialog("修改电流计内阻");
-    else if (kind == Kind::Ammeter || kind == Kind::DoubleAmmeter)
+        return;
+    case Kind::Ammeter:
+    case Kind::DoubleAmmeter:
         openParameterDialog("修改电流表内阻");
-    else if (kind == Kind::Voltmeter || kind == Kind::DoubleVoltmeter)
+        return;
+    case Kind::Voltmeter:
+    case Kind::DoubleVoltmeter:
         openParameterDialog("修改电压表内阻");
-    else if (kind == Kind::PowerSupply)
+        return;
+    case Kind::PowerSupply:
         openParameterDialog("修改电源内阻");
-    else if (kind == Kind::TemperatureLamp)
+        return;
+    case Kind::TemperatureLamp:
         openParameterDialog("修改变阻电灯基础阻值");
-    else
+        return;
+    case Kind::Switch:
+    case Kind::DoubleThrow:
+    case Kind::Lamp:
+    case Kind::Bell:
+    case Kind::Resistor:
+    case Kind::Rheostat:
+    case Kind::Motor:
+    case Kind::Multimeter:
+    case Kind::Diode:
+    case Kind::BindingPost:
+    case Kind::TestBench:
+    case Kind::HeatingFlask:
         openParameterDialog("修改电阻值");
+        return;
+    }
 }
 
 void onRatedVoltageLabelLeftDown() {

@@ -10,29 +10,54 @@
 
 namespace {
 
-std::string boardHelpPrefix(Kind kind) {
-    if (kind == Kind::Switch) return "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n";
-    if (kind == Kind::DoubleThrow)
-        return "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n";
-    if (kind == Kind::Rheostat)
-        return "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n";
-    return "";
-}
+// The board panel's category of a kind (its text unless named otherwise) and the help put before
+// the board's own.
+struct BoardPanelText {
+    std::string_view category;
+    std::string_view helpPrefix;
+};
 
-std::string boardCategory(Kind kind) {
-    if (kind == Kind::DoubleThrow) return "双掷开关";
-    if (kind == Kind::Galvanometer) return "灵敏电流计";
-    if (kind == Kind::Ammeter || kind == Kind::DoubleAmmeter) return "电流表";
-    if (kind == Kind::Voltmeter || kind == Kind::DoubleVoltmeter) return "电压表";
-    return std::string(kindText(kind));
+BoardPanelText boardPanelText(Kind kind) {
+    switch (kind) {
+    case Kind::Switch:
+        return {kindText(kind), "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n"};
+    case Kind::DoubleThrow:
+        return {"双掷开关", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n"};
+    case Kind::Rheostat:
+        return {kindText(kind),
+                "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n"};
+    case Kind::Galvanometer:
+        return {"灵敏电流计", ""};
+    case Kind::Ammeter:
+    case Kind::DoubleAmmeter:
+        return {"电流表", ""};
+    case Kind::Voltmeter:
+    case Kind::DoubleVoltmeter:
+        return {"电压表", ""};
+    case Kind::PowerSupply:
+    case Kind::Lamp:
+    case Kind::Bell:
+    case Kind::Resistor:
+    case Kind::ResistanceBox:
+    case Kind::Motor:
+    case Kind::Multimeter:
+    case Kind::Diode:
+    case Kind::BindingPost:
+    case Kind::TemperatureLamp:
+    case Kind::TestBench:
+    case Kind::HeatingFlask:
+        return {kindText(kind), ""};
+    }
+    return {kindText(kind), ""};
 }
 
 void refreshBoardPanel(int index) {
     const ComponentRecord& record = g_boardComponents.at(index);
     g_boardSelected = index;
-    g_boardPanel.category = boardCategory(record.kind);
+    const BoardPanelText text = boardPanelText(record.kind);
+    g_boardPanel.category = std::string(text.category);
     g_boardPanel.name = record.label;
-    g_boardPanel.help = boardHelpPrefix(record.kind) + g_boardHelpText;
+    g_boardPanel.help = std::string(text.helpPrefix) + g_boardHelpText;
     propertiesHost().boardPanelChanged();
 }
 

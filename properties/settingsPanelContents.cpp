@@ -74,7 +74,7 @@ constexpr unsigned R = bit(PanelBox::Resistance), V = bit(PanelBox::Voltage), C 
                    RV = bit(PanelBox::RatedVoltage), RC = bit(PanelBox::RatedCurrent);
 
 // clang-format off
-const std::array<PanelRow, 22> kRows = {{
+constexpr std::array<PanelRow, 22> kRows = {{
     {Kind::PowerSupply, 0, 0, "高能电池", Lock::WhenWired,
      {on(Show::D1), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, V | R},
     {Kind::PowerSupply, 1, 4, "干电池", Lock::WhenWired,
@@ -113,6 +113,7 @@ const std::array<PanelRow, 22> kRows = {{
     {Kind::HeatingFlask, -1, -1, "电热烧瓶", Lock::Always, {off, on(Show::D2Rounded6), off, off, off}, kNotConsulted},
 }};
 // clang-format on
+static_assert(namesEveryKind(kRows));
 
 constexpr std::array<PanelBox, 5> kValueBoxes = {PanelBox::Voltage, PanelBox::Resistance, PanelBox::Contact,
                                                  PanelBox::RatedVoltage, PanelBox::RatedCurrent};

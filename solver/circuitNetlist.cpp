@@ -38,31 +38,43 @@ double rheostatShare(const ComponentRecord& c) {
 // The branches of one component between its ∧ and ∨ sides, and its contact nodes.
 void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans, NodeList& contacts) {
     const std::string& id = c.id;
-    const Kind kind = c.kind;
     auto twoTerminal = [&](double ohms, ElementRole role = ElementRole::Passive) {
         plans.push_back({up(id), down(id), ohms, 0.0, role});
     };
-    if (kind == Kind::PowerSupply) {
+    switch (c.kind) {
+    case Kind::PowerSupply:
         plans.push_back(
             {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, true});
-    } else if (kind == Kind::Switch) {
+        break;
+    case Kind::Switch:
         if (c.state1 == 1) contacts.push_back({up(id), down(id)});
-    } else if (kind == Kind::DoubleThrow) {
+        break;
+    case Kind::DoubleThrow: {
         const std::string pole = halfTerminal(id, "左", kMarkDown);
         contacts.push_back({pole, halfTerminal(id, "右", kMarkUp)});
         if (c.state1 == 1) contacts.push_back({halfTerminal(id, "左", kMarkUp), pole});
         if (c.state1 == 3) contacts.push_back({pole, halfTerminal(id, "右", kMarkDown)});
-    } else if (kind == Kind::Lamp) {
+        break;
+    }
+    case Kind::Lamp:
         twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(c.d2), ElementRole::Lamp);
-    } else if (kind == Kind::TemperatureLamp) {
+        break;
+    case Kind::TemperatureLamp: {
         double base = c.d5 > kTolerance ? c.d5 : c.d2;
         twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(base), ElementRole::TemperatureLamp);
-    } else if (kind == Kind::Resistor) {
+        break;
+    }
+    case Kind::Resistor:
         twoTerminal(c.state1 == 0 ? usableResistance(c.d2) : kOpen);
-    } else if (kind == Kind::Bell || kind == Kind::ResistanceBox || kind == Kind::Motor ||
-               kind == Kind::TestBench || kind == Kind::HeatingFlask) {
+        break;
+    case Kind::Bell:
+    case Kind::ResistanceBox:
+    case Kind::Motor:
+    case Kind::TestBench:
+    case Kind::HeatingFlask:
         twoTerminal(usableResistance(c.d2));
-    } else if (kind == Kind::Rheostat) {
+        break;
+    case Kind::Rheostat: {
         const double total = usableResistance(c.d2);
         const double share = rheostatShare(c);
         const std::string slider = halfTerminal(id, "左", kMarkDown);
@@ -70,11 +82,18 @@ void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans,
         plans.push_back({halfTerminal(id, "左", kMarkUp), slider, total < 0 ? kOpen : total * share, 0.0});
         plans.push_back({halfTerminal(id, "右", kMarkUp), halfTerminal(id, "右", kMarkDown),
                          total < 0 ? kOpen : total * (1.0 - share), 0.0});
-    } else if (isAmmeterKind(kind)) {
+        break;
+    }
+    case Kind::Galvanometer:
+    case Kind::Ammeter:
+    case Kind::DoubleAmmeter:
         twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(c.d2));
-    } else if (isVoltmeterKind(kind)) {
+        break;
+    case Kind::Voltmeter:
+    case Kind::DoubleVoltmeter:
         twoTerminal(isIdealMeter(c) ? kOpen : usableResistance(c.d2));
-    } else if (kind == Kind::Multimeter) {
+        break;
+    case Kind::Multimeter: {
         const auto& range = multimeterRange(c.state1);
         if (probeTipsTouch(c)) contacts.push_back({up(id), down(id)});
         switch (range.function) {
@@ -92,8 +111,13 @@ void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans,
                 {up(id), down(id), range.centreOhms, -range.batteryVolts, ElementRole::Passive, true});
             break;
         }
-    } else if (kind == Kind::Diode) {
+        break;
+    }
+    case Kind::Diode:
         twoTerminal(kOpen, ElementRole::Diode);
+        break;
+    case Kind::BindingPost: // no branch: its terminals are one point (buildCircuitNetlist)
+        break;
     }
 }
 

@@ -21,38 +21,47 @@ bool onHeater(const ComponentRecord& flask, int x, int y) {
 // What a double-click does to the component at index; Solve and Redraw end the search.
 Outcome operate(int index, int x, int y) {
     ComponentRecord& c = g_components.at(index);
-    const Kind kind = c.kind;
-    if (kind == Kind::Switch) {
+    switch (c.kind) {
+    case Kind::Switch:
         toggleSwitch(c);
         return Outcome::Solve;
-    }
-    if (kind == Kind::DoubleThrow) {
+    case Kind::DoubleThrow:
         throwDoubleSwitch(c, x);
         return Outcome::Solve;
-    }
-    if (kind == Kind::Lamp || kind == Kind::TemperatureLamp) {
+    case Kind::Lamp:
+    case Kind::TemperatureLamp:
         toggleLampBurnt(c);
         return Outcome::Solve;
-    }
-    if (kind == Kind::Resistor) {
+    case Kind::Resistor:
         toggleResistorBroken(c);
         return Outcome::Solve;
-    }
-    if ((kind == Kind::Ammeter || kind == Kind::DoubleAmmeter || kind == Kind::Voltmeter ||
-         kind == Kind::DoubleVoltmeter) &&
-        !componentHasWire(c.id)) {
+    case Kind::Ammeter:
+    case Kind::DoubleAmmeter:
+    case Kind::Voltmeter:
+    case Kind::DoubleVoltmeter:
+        if (componentHasWire(c.id)) return Outcome::NotApplied;
         convertMeterVariant(c);
         return Outcome::Redraw;
-    }
-    if (kind == Kind::PowerSupply && !componentHasWire(c.id)) {
+    case Kind::PowerSupply:
+        if (componentHasWire(c.id)) return Outcome::NotApplied;
         cyclePowerVariant(c);
         return Outcome::Redraw;
-    }
-    if (kind == Kind::HeatingFlask && onHeater(c, x, y)) {
+    case Kind::HeatingFlask:
+        if (!onHeater(c, x, y)) return Outcome::NotApplied;
         // The dialog edits the selected component: make sure that is this flask.
         if (g_selectedComponent != index) editorHost().refreshSettingsPanel(index);
         editorHost().openParameterDialog("修改电阻值");
         return Outcome::Continue;
+    case Kind::Bell:
+    case Kind::ResistanceBox:
+    case Kind::Rheostat:
+    case Kind::Motor:
+    case Kind::Galvanometer:
+    case Kind::Multimeter:
+    case Kind::Diode:
+    case Kind::BindingPost:
+    case Kind::TestBench:
+        return Outcome::NotApplied;
     }
     return Outcome::NotApplied;
 }

@@ -84,6 +84,8 @@ constexpr std::array<KindGeometry, 28> kTable{{
     {Kind::HeatingFlask, -1, -1, 120, 416, 0, {2, 4}, false, kFlaskTerminals},
 }};
 
+static_assert(namesEveryKind(kTable));
+
 bool rowMatches(const KindGeometry& row, Kind kind, int variant, int polarity) {
     if (row.kind != kind) return false;
     if (row.variant >= 0 && row.variant != variant) return false;

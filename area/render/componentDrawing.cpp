@@ -63,20 +63,41 @@ void drawComponent(Canvas& canvas, const ComponentRecord& c) {
     auto body = componentLook(c);
     if (!body) return; // unknown kind or supply variant: nothing to show
     drawPictureOrFrame(canvas, *body);
-    const Kind k = c.kind;
-    if (isMeterKind(k)) {
+    switch (c.kind) {
+    case Kind::Galvanometer:
+    case Kind::Ammeter:
+    case Kind::DoubleAmmeter:
+    case Kind::Voltmeter:
+    case Kind::DoubleVoltmeter:
         drawNeedle(canvas, c, meterNeedleAngleDeg(c));
-    } else if (k == Kind::Multimeter) {
+        break;
+    case Kind::Multimeter:
         drawSegment(canvas, selectorPointer(c), 0xF0F0F0, 3);
         drawNeedle(canvas, c, c.d5 / kDegToRad);
-    } else if (k == Kind::Rheostat) {
+        break;
+    case Kind::Rheostat:
         drawRheostatExtras(canvas, c);
-    } else if (k == Kind::TestBench) {
+        break;
+    case Kind::TestBench:
         drawPictureOrFrame(canvas, benchClip(c, 1));
         drawPictureOrFrame(canvas, benchClip(c, 2));
-    } else if (k == Kind::HeatingFlask) {
+        break;
+    case Kind::HeatingFlask:
         drawFlaskExtras(canvas, c);
-    } else if (k == Kind::PowerSupply && g_shortCircuit == 1 && g_showShortFire == 1) {
-        drawPictureOrFrame(canvas, supplyFire(c));
+        break;
+    case Kind::PowerSupply:
+        if (g_shortCircuit == 1 && g_showShortFire == 1) drawPictureOrFrame(canvas, supplyFire(c));
+        break;
+    case Kind::Switch:
+    case Kind::DoubleThrow:
+    case Kind::Lamp:
+    case Kind::TemperatureLamp:
+    case Kind::Bell:
+    case Kind::Resistor:
+    case Kind::ResistanceBox:
+    case Kind::Motor:
+    case Kind::Diode:
+    case Kind::BindingPost: // the picture shows everything
+        break;
     }
 }

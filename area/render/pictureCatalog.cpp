@@ -34,34 +34,61 @@ int benchPicture(int metal) {
 }
 
 int meterPicture(Kind kind) {
-    if (kind == Kind::Galvanometer) return pic::kGalvanometer;
-    if (kind == Kind::Ammeter) return pic::kAmmeterSingle;
-    if (kind == Kind::DoubleAmmeter) return pic::kAmmeterDouble;
-    if (kind == Kind::Voltmeter) return pic::kVoltmeterSingle;
-    if (kind == Kind::DoubleVoltmeter) return pic::kVoltmeterDouble;
-    return 0;
+    switch (kind) {
+    case Kind::Galvanometer:
+        return pic::kGalvanometer;
+    case Kind::Ammeter:
+        return pic::kAmmeterSingle;
+    case Kind::DoubleAmmeter:
+        return pic::kAmmeterDouble;
+    case Kind::Voltmeter:
+        return pic::kVoltmeterSingle;
+    case Kind::DoubleVoltmeter:
+        return pic::kVoltmeterDouble;
+    default: // not a pointer meter
+        return 0;
+    }
 }
 
 int componentPicture(const ComponentRecord& c) {
-    const Kind k = c.kind;
-    if (k == Kind::PowerSupply) return supplyPicture(c.state1, c.state2);
-    if (k == Kind::Switch) return c.state1 == 1 ? pic::kSwitchClosed : pic::kSwitchOpen;
-    if (k == Kind::DoubleThrow) return pic::kDoubleThrow + std::clamp(c.state1, 0, 3);
-    if (k == Kind::Lamp || k == Kind::TemperatureLamp)
-        return lampPicture(c.state1, k == Kind::TemperatureLamp);
-    if (k == Kind::Bell) return c.state1 == 1 ? pic::kBellRinging : pic::kBellStill;
-    if (k == Kind::Resistor) return c.state1 == 0 ? pic::kResistorIntact : pic::kResistorBroken;
-    if (k == Kind::ResistanceBox) return pic::kResistanceBox;
-    if (k == Kind::Rheostat) return pic::kRheostat;
-    if (k == Kind::Motor)
+    switch (c.kind) {
+    case Kind::PowerSupply:
+        return supplyPicture(c.state1, c.state2);
+    case Kind::Switch:
+        return c.state1 == 1 ? pic::kSwitchClosed : pic::kSwitchOpen;
+    case Kind::DoubleThrow:
+        return pic::kDoubleThrow + std::clamp(c.state1, 0, 3);
+    case Kind::Lamp:
+    case Kind::TemperatureLamp:
+        return lampPicture(c.state1, c.kind == Kind::TemperatureLamp);
+    case Kind::Bell:
+        return c.state1 == 1 ? pic::kBellRinging : pic::kBellStill;
+    case Kind::Resistor:
+        return c.state1 == 0 ? pic::kResistorIntact : pic::kResistorBroken;
+    case Kind::ResistanceBox:
+        return pic::kResistanceBox;
+    case Kind::Rheostat:
+        return pic::kRheostat;
+    case Kind::Motor:
         return c.pictureNumber >= pic::kMotorFirstFrame && c.pictureNumber <= pic::kMotorLastFrame
                    ? c.pictureNumber
                    : pic::kMotorFirstFrame;
-    if (int meter = meterPicture(k)) return meter;
-    if (k == Kind::Multimeter) return pic::kMultimeter;
-    if (k == Kind::Diode) return diodePicture(asIndex(c.d1), c.state1 != 0, c.state2);
-    if (k == Kind::BindingPost) return pic::kBindingPost;
-    if (k == Kind::TestBench) return benchPicture(asIndex(c.d1));
-    if (k == Kind::HeatingFlask) return c.state1 == 1 ? pic::kFlaskHeating : pic::kFlask;
+    case Kind::Galvanometer:
+    case Kind::Ammeter:
+    case Kind::DoubleAmmeter:
+    case Kind::Voltmeter:
+    case Kind::DoubleVoltmeter:
+        return meterPicture(c.kind);
+    case Kind::Multimeter:
+        return pic::kMultimeter;
+    case Kind::Diode:
+        return diodePicture(asIndex(c.d1), c.state1 != 0, c.state2);
+    case Kind::BindingPost:
+        return pic::kBindingPost;
+    case Kind::TestBench:
+        return benchPicture(asIndex(c.d1));
+    case Kind::HeatingFlask:
+        return c.state1 == 1 ? pic::kFlaskHeating : pic::kFlask;
+    }
     return 0;
 }
