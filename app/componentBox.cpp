@@ -52,13 +52,14 @@ ComponentBox::ComponentBox(QWidget* parent) : QWidget(parent) {
     setMinimumWidth(112);
 }
 
-std::string ComponentBox::entryOfTag(int tag) const {
+std::optional<Tool> ComponentBox::entryOfTag(int tag) const {
+    const auto entries = experimentBoxEntries();
     int entry = tag + offset_;
-    if (entry < 1 || entry > static_cast<int>(kExperimentBoxKinds.size())) return {};
-    return std::string(kExperimentBoxKinds[static_cast<std::size_t>(entry - 1)]);
+    if (entry < 1 || entry > static_cast<int>(entries.size())) return std::nullopt;
+    return entries[static_cast<std::size_t>(entry - 1)];
 }
 
-void ComponentBox::showTool(const std::string& tool) {
+void ComponentBox::showTool(Tool tool) {
     tool_ = tool;
     refresh();
 }
@@ -77,7 +78,7 @@ bool ComponentBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ComponentBox::relayout() {
-    const int entries = static_cast<int>(kExperimentBoxKinds.size());
+    const int entries = static_cast<int>(experimentBoxEntries().size());
     int w = width();
     title_->setGeometry(0, 0, w, kTitleHeight);
     BoxPaging paging = boxPaging(height() - kTitleHeight - 6, entries, pagedDown_);
@@ -98,7 +99,7 @@ void ComponentBox::relayout() {
         b->setStyleSheet(QString::fromLatin1(kButtonStyle));
         b->setIconSize(QSize(kBoxIconWidth, kBoxIconHeight));
         connect(b, &QRadioButton::clicked, this, [this, tag] {
-            if (onChoose) onChoose(entryOfTag(tag));
+            if (auto entry = entryOfTag(tag); entry && onChoose) onChoose(*entry);
         });
         buttons_.push_back(b);
         if (onControlCreated) onControlCreated(b);
@@ -119,10 +120,10 @@ void ComponentBox::relayout() {
 
 void ComponentBox::refresh() {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        std::string entry = entryOfTag(static_cast<int>(i) + 1);
+        const std::optional<Tool> entry = entryOfTag(static_cast<int>(i) + 1);
         QRadioButton* b = buttons_[i];
-        b->setText(toQ(boxEntryCaption(entry)));
-        b->setIcon(boxEntryIcon(entry));
+        b->setText(entry ? toQ(boxEntryCaption(*entry)) : QString());
+        b->setIcon(entry ? boxEntryIcon(*entry) : QIcon());
         b->setChecked(entry == tool_);
     }
 }

@@ -3,10 +3,12 @@
 // fits, on the background "元件箱底标签" under the title "元件箱顶标签". When not every entry
 // fits, the pager "实物上下标签" shows the rest. A button's tag (1-based) plus the page offset
 // is its entry.
+#include "model/tool.h"
+
 #include <QWidget>
 
 #include <functional>
-#include <string>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -28,14 +30,14 @@ class ComponentBox : public QWidget {
     explicit ComponentBox(QWidget* parent);
 
     // Checks the button whose entry is the tool, unchecks the others.
-    void showTool(const std::string& tool);
+    void showTool(Tool tool);
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
     int pageOffset() const { return offset_; }
     QLabel* pager() const { return pager_; }
-    // The entry (kind or tool text) of the button with that tag.
-    std::string entryOfTag(int tag) const;
+    // The entry (a kind's placement or a tool) of the button with that tag.
+    std::optional<Tool> entryOfTag(int tag) const;
 
-    std::function<void(const std::string& entry)> onChoose;
+    std::function<void(Tool entry)> onChoose;
     // Every control of the box, for the gesture abort on pointer moves.
     std::function<void(QWidget*)> onControlCreated;
 
@@ -52,5 +54,5 @@ class ComponentBox : public QWidget {
     std::vector<QRadioButton*> buttons_;
     int offset_ = 0;
     bool pagedDown_ = false;
-    std::string tool_;
+    Tool tool_;
 };

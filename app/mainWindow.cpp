@@ -127,8 +127,8 @@ void MainWindow::buildCentre() {
         if (!fittingCanvas_) renderArea(0);
     });
 
-    tools_->onChoose = [](const std::string& tool) { setExperimentTool(tool); };
-    box_->onChoose = [](const std::string& entry) { setExperimentTool(entry); };
+    tools_->onChoose = [](Tool tool) { setExperimentTool(tool); };
+    box_->onChoose = [](Tool entry) { setExperimentTool(entry); };
     box_->onControlCreated = [this](QWidget* w) { watchForGestureAbort(w); };
     hint_->onPress = [] { commitExperimentAnnotation(); };
     hint_->onDoubleClick = [] { onHintBoxDoubleClick(); };

@@ -1,5 +1,7 @@
 #pragma once
 // The main window's commands that other parts of the program call.
+#include "model/tool.h"
+
 #include <string>
 
 class QImage;
@@ -14,9 +16,8 @@ void selectPowerTool();
 // Commits a pending annotation and makes the select tool current (first settings page; the
 // circuit hint in the hint box).
 void switchToSelectTool();
-// Makes a tool current: "" select, "导线", "删除元件及导线", "注释", "箭头" or a kind of the
-// component box. Every tool but the annotation tool commits a pending annotation first.
-void setExperimentTool(const std::string& tool);
+// Makes a tool current. Every tool but the annotation tool commits a pending annotation first.
+void setExperimentTool(Tool tool);
 // Takes the colour of a colour bar (0x00BBGGRR); with a tool other than the wire, annotation or
 // arrow tool the brush becomes the tool.
 void pickExperimentColour(int colour);

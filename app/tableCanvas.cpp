@@ -78,7 +78,7 @@ void callHookWithin(const QWidget* canvas, const std::function<void(int, int)>& 
 void TableCanvas::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         if (beforeLeftPress) beforeLeftPress();
-        if (g_currentTool == "注释") {
+        if (g_currentTool.is(ToolType::Annotation)) {
             if (annotationPress) annotationPress(e->position().toPoint().x(), e->position().toPoint().y());
             return;
         }

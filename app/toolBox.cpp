@@ -40,18 +40,18 @@ ToolBox::ToolBox(QWidget* parent) : QWidget(parent) {
     layout->addWidget(wire_);
     layout->addWidget(colourStrip_);
     showColour(0);
-    for (auto [button, tool] : {std::pair{select_, ""}, {erase_, "删除元件及导线"}, {wire_, "导线"}}) {
-        std::string t = tool;
-        QObject::connect(button, &QRadioButton::clicked, this, [this, t] {
-            if (onChoose) onChoose(t);
+    for (auto [button, type] :
+         {std::pair{select_, ToolType::Select}, {erase_, ToolType::Delete}, {wire_, ToolType::Wire}}) {
+        QObject::connect(button, &QRadioButton::clicked, this, [this, type] {
+            if (onChoose) onChoose(Tool::of(type));
         });
     }
 }
 
-void ToolBox::showTool(const std::string& tool) {
-    select_->setChecked(tool.empty());
-    erase_->setChecked(tool == "删除元件及导线");
-    wire_->setChecked(tool == "导线");
+void ToolBox::showTool(Tool tool) {
+    select_->setChecked(tool.is(ToolType::Select));
+    erase_->setChecked(tool.is(ToolType::Delete));
+    wire_->setChecked(tool.is(ToolType::Wire));
 }
 
 void ToolBox::showColour(int colour) {

@@ -1,5 +1,7 @@
 #pragma once
 // What choosing a tool shows: the settings page, the canvas's pointer and the hint.
+#include "model/tool.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,9 @@ struct ToolLook {
     std::string hint; // empty: the hint box keeps its text
 };
 
-// The tool texts: "" select, "导线", "删除元件及导线", "染色", "注释", "箭头", or a kind.
-ToolLook toolLook(std::string_view tool);
+ToolLook toolLook(Tool tool);
 
 // The hint of the idle program, shown at start.
 std::string_view usageHint();
 // The hint over a colour bar, by tool.
-std::string_view colourBarHint(std::string_view tool);
+std::string_view colourBarHint(Tool tool);

@@ -34,44 +34,45 @@ void showToolChecks(const ExperimentWidgets& w) {
 // The circuit hint while some wire exists, else the select tool's own hint.
 std::string circuitHint() {
     if (!g_wires.empty() && !g_lastHint.empty()) return applyHiddenHints(g_lastHint, g_hideCircuitHints);
-    return toolLook("").hint;
+    return toolLook(Tool::select()).hint;
 }
 
 void showTool(const ExperimentWidgets& w) {
     ToolLook look = toolLook(g_currentTool);
     w.settings->setCurrentIndex(look.page);
     w.canvas->setCursor(toolCursor(look.cursor));
-    if (g_currentTool.empty())
+    if (g_currentTool.is(ToolType::Select))
         w.hint->showText(circuitHint());
     else if (!look.hint.empty())
         w.hint->showText(look.hint);
-    if (g_currentTool == "箭头") w.settings->arrowPreview()->update();
+    if (g_currentTool.is(ToolType::Arrow)) w.settings->arrowPreview()->update();
     showToolChecks(w);
 }
 
 } // namespace
 
-void setExperimentTool(const std::string& tool) {
-    if (tool != "注释") commitExperimentAnnotation();
+void setExperimentTool(Tool tool) {
+    if (!tool.is(ToolType::Annotation)) commitExperimentAnnotation();
     g_currentTool = tool;
     if (const ExperimentWidgets* w = experimentWidgets()) showTool(*w);
 }
 
 void switchToSelectTool() {
-    setExperimentTool("");
+    setExperimentTool(Tool::select());
 }
 
 void selectPowerTool() {
-    setExperimentTool("电源");
+    setExperimentTool(Tool::place(Kind::PowerSupply));
 }
 
 void pickExperimentColour(int colour) {
     g_currentColour = colour;
     const ExperimentWidgets* w = experimentWidgets();
     if (w) w->annotations->setColour(colour);
-    if (g_currentTool != "导线" && g_currentTool != "注释" && g_currentTool != "箭头") {
+    if (!g_currentTool.is(ToolType::Wire) && !g_currentTool.is(ToolType::Annotation) &&
+        !g_currentTool.is(ToolType::Arrow)) {
         commitExperimentAnnotation();
-        g_currentTool = "染色";
+        g_currentTool = Tool::of(ToolType::Paint);
         if (w) w->canvas->setCursor(toolCursor(ToolCursor::Brush));
     }
     if (!w) return;

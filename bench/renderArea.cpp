@@ -37,7 +37,7 @@ void buildTable() {
     resetModel();
     const int kinds = 18; // the component entries of the box
     for (int i = 0; i < 50; ++i) {
-        Kind kind = *parseKind(kExperimentBoxKinds[static_cast<std::size_t>(i % kinds)]);
+        Kind kind = experimentBoxEntries()[static_cast<std::size_t>(i % kinds)].kind;
         if (isSingletonKind(kind) && i >= kinds) kind = Kind::Resistor;
         ComponentRecord r;
         initComponentRecord(kind, g_components, kFactoryTableMode, i + 1, 20 + (i % 10) * 158,

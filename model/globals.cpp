@@ -8,7 +8,7 @@ std::array<int, kExperimentCounterCount> g_kindCounters{};
 int g_selectedComponent = 0;
 int g_multimeterIndex = 0;
 int g_temperatureLampPresent = 0;
-std::string g_currentTool = "电源";
+Tool g_currentTool = Tool::place(Kind::PowerSupply);
 int g_currentColour = 0;
 std::string g_paramOperation;
 
@@ -97,7 +97,7 @@ void resetInstrumentWindowGlobals() {
 void resetModel() {
     resetExperimentModel();
     resetBoardModel();
-    g_currentTool = "电源";
+    g_currentTool = Tool::place(Kind::PowerSupply);
     g_currentColour = 0;
     g_paramOperation.clear();
     g_manualZeroing = 0;

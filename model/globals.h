@@ -4,6 +4,7 @@
 #include "model/collection.h"
 #include "model/kinds.h"
 #include "model/records.h"
+#include "model/tool.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ extern std::array<int, kExperimentCounterCount> g_kindCounters;
 extern int g_selectedComponent;      // 1-based, 0 none
 extern int g_multimeterIndex;        // 1-based index of "多用表1", 0 none
 extern int g_temperatureLampPresent; // 1 while "温变电灯1" exists
-extern std::string g_currentTool; // "" select, "导线", "删除元件及导线", "染色", "注释", "箭头", or a kind
+extern Tool g_currentTool;
 extern int g_currentColour;          // 0x00BBGGRR
 extern std::string g_paramOperation; // caption of the parameter dialog
 

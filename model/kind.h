@@ -62,8 +62,9 @@ struct KindDefaults {
 
 struct KindRow {
     Kind kind;
-    std::string_view text;   // documents and boxes ("电源", "流表双", ...)
-    std::string_view idBase; // the id without its number (a meter's without "理想")
+    std::string_view text;       // documents and boxes ("电源", "流表双", ...)
+    std::string_view boxCaption; // the name a pupil reads on the box's button
+    std::string_view idBase;     // the id without its number (a meter's without "理想")
     MeterFamily meter;
     int counterSlot;              // slot of g_kindCounters / g_boardKindCounters
     std::string_view labelPrefix; // "" for the supply, whose label is its kind text

@@ -1,5 +1,35 @@
 #include "model/kinds.h"
 
+#include <vector>
+
+namespace {
+// The kinds a box offers in the enum's order, then the annotation and arrow tools.
+template <class Offers> std::vector<Tool> boxEntries(Offers offers) {
+    std::vector<Tool> out;
+    for (Kind kind : kAllKinds)
+        if (offers(kindRow(kind))) out.push_back(Tool::place(kind));
+    out.push_back(Tool::of(ToolType::Annotation));
+    out.push_back(Tool::of(ToolType::Arrow));
+    return out;
+}
+} // namespace
+
+std::span<const Tool> experimentBoxEntries() {
+    static const std::vector<Tool> entries = boxEntries([](const KindRow& row) { return row.inBox; });
+    return entries;
+}
+
+std::span<const Tool> boardBoxEntries() {
+    static const std::vector<Tool> entries =
+        boxEntries([](const KindRow& row) { return row.boardSymbol != 0; });
+    return entries;
+}
+
+std::string boxEntryCaption(Tool entry) {
+    if (entry.type == ToolType::Place) return std::string(kindRow(entry.kind).boxCaption);
+    return toolText(entry);
+}
+
 bool isBoardKind(Kind kind) {
     return kindRow(kind).boardSymbol != 0;
 }

@@ -1,23 +1,22 @@
 #pragma once
 // Questions about kinds answered from the kind table, and the ids and counters built on them.
 #include "model/kind.h"
+#include "model/tool.h"
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 inline constexpr int kExperimentCounterCount = 18;
 inline constexpr int kBoardCounterCount = 15; // the board uses the first slots
 
-// The experiment's component box, in its order; the last two entries are tools.
-inline constexpr std::array<std::string_view, 20> kExperimentBoxKinds = {
-    "电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
-    "流表双", "压表双", "多用表", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释", "箭头"};
-
-// The drawing board's component box; the last two entries are tools.
-inline constexpr std::array<std::string_view, 15> kBoardBoxKinds = {
-    "电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
-    "流表双", "压表双", "二极管", "注释", "箭头"};
+// The experiment's component box, in its order: the kinds it offers, then the annotation and
+// arrow tools.
+std::span<const Tool> experimentBoxEntries();
+// The drawing board's component box: the kinds the board holds, then the same two tools.
+std::span<const Tool> boardBoxEntries();
+// The caption of a box entry: the kind's box caption, or the tool's text.
+std::string boxEntryCaption(Tool entry);
 
 // Kinds the drawing board can hold.
 bool isBoardKind(Kind kind);

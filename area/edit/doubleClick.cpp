@@ -86,9 +86,9 @@ void operateComponentAt(int x, int y) {
 } // namespace
 
 void onDisplayCanvasDoubleClick(int x, int y) {
-    if (g_currentTool.empty() && g_drawingWire == 0) {
+    if (g_currentTool.is(ToolType::Select) && g_drawingWire == 0) {
         operateComponentAt(x, y);
-    } else if (g_currentTool == "删除元件及导线" && g_deleteHit == 0) {
+    } else if (g_currentTool.is(ToolType::Delete) && g_deleteHit == 0) {
         g_wires.clear();
         g_annotations.clear();
         g_arrows.clear();

@@ -15,14 +15,14 @@ void useSelectTool() {
     if (g_shell.switchToSelectTool)
         g_shell.switchToSelectTool();
     else
-        g_currentTool.clear();
+        g_currentTool = Tool::select();
 }
 
 void usePowerTool() {
     if (g_shell.selectPowerTool)
         g_shell.selectPowerTool();
     else
-        g_currentTool = "电源";
+        g_currentTool = Tool::place(Kind::PowerSupply);
 }
 
 void bringBoardToFront() {

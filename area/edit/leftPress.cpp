@@ -46,21 +46,30 @@ void brushPress(int x, int y) {
 } // namespace
 
 void onDisplayCanvasLeftDown(int x, int y) {
-    const std::string tool = g_currentTool;
-    if (tool.empty()) {
+    const Tool tool = g_currentTool;
+    switch (tool.type) {
+    case ToolType::Select:
         selectToolPress(x, y);
-    } else if (tool == "导线") {
+        break;
+    case ToolType::Wire:
         wireToolPress(x, y);
-    } else if (tool == "删除元件及导线") {
+        break;
+    case ToolType::Delete:
         deleteToolPress(x, y);
-    } else if (tool == "染色") {
+        break;
+    case ToolType::Paint:
         brushPress(x, y);
-    } else if (tool == "箭头") {
+        break;
+    case ToolType::Arrow:
         g_pressX = x;
         g_pressY = y;
         g_arrowPressActive = 1;
-    } else if (auto kind = parseKind(tool)) {
-        placeComponent(*kind, x, y);
+        break;
+    case ToolType::Annotation: // the annotation editor takes the press
+        break;
+    case ToolType::Place:
+        placeComponent(tool.kind, x, y);
+        break;
     }
     editorHost().lockWiredSettings();
 }

@@ -25,7 +25,7 @@ void onDisplayCanvasRightDown(int, int) {
         g_selectedWire = 0;
         redrawTable();
     }
-    if (g_drawingWire == 1 && g_currentTool == "导线") {
+    if (g_drawingWire == 1 && g_currentTool.is(ToolType::Wire)) {
         g_drawingWire = 0;
         g_wireStartTerminal.clear();
         g_wireInProgressPoints.clear();
@@ -38,7 +38,7 @@ void onDisplayCanvasRightDown(int, int) {
 }
 
 void onDisplayCanvasRightUp(int x, int y) {
-    if (!g_currentTool.empty() || g_drawingWire == 1) return;
+    if (!g_currentTool.is(ToolType::Select) || g_drawingWire == 1) return;
     int index = 0;
     for (int i = 1; i <= g_components.count() && index == 0; ++i)
         if (hasWindow(g_components.at(i)) && hitTestComponent(i, x, y)) index = i;

@@ -12,10 +12,9 @@ using Entries = std::array<BoardBoxEntry, kBoardBoxEntryCount>;
 const Entries& entries() {
     static const Entries table = [] {
         Entries t;
+        assert(boardBoxEntries().size() == t.size());
         for (std::size_t i = 0; i < t.size(); ++i) {
-            const std::optional<Tool> tool = parseTool(kBoardBoxKinds[i]);
-            assert(tool && !tool->is(ToolType::Select));
-            t[i].tool = tool.value_or(Tool::select());
+            t[i].tool = boardBoxEntries()[i];
             if (!t[i].tool.is(ToolType::Place)) continue;
             const Kind kind = t[i].tool.kind;
             t[i].counterSlot = kindCounterSlot(kind);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 TEST(KindTable, EveryTextReadsBackAsItsKindAndNoOtherTextReads) {
@@ -72,12 +73,39 @@ TEST(KindTable, RowsKeepTheNumberingIdsAndSymbolsOfStoredDocuments) {
             EXPECT_LT(r.slot, kBoardCounterCount) << "the board keeps fewer counters";
         }
     }
+}
 
-    // The experiment's box: every kind but the two single-range meters, in the enum's order.
-    std::vector<std::string_view> box;
+TEST(KindTable, BoxesOfferTheirEntriesInTheirOrderUnderTheirCaptions) {
+    using Texts = std::vector<std::string>;
+    auto texts = [](std::span<const Tool> entries) {
+        Texts out;
+        for (Tool t : entries)
+            out.push_back(toolText(t));
+        return out;
+    };
+    Texts captions;
+    for (Tool t : experimentBoxEntries())
+        captions.push_back(boxEntryCaption(t));
+    EXPECT_EQ(texts(experimentBoxEntries()),
+              (Texts{"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
+                     "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
+                     "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"}));
+    EXPECT_EQ(captions, (Texts{"电源",   "开关",     "双掷开关",   "电灯",     "电铃",   "电阻",   "电阻箱",
+                               "变阻器", "电动机",   "电流计",     "电流表",   "电压表", "多用表", "二极管",
+                               "接线柱", "变阻电灯", "电阻测试台", "电热烧瓶", "注释",   "箭头"}));
+    EXPECT_EQ(texts(boardBoxEntries()),
+              (Texts{"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
+                     "流表双", "压表双", "二极管", "注释", "箭头"}));
+}
+
+TEST(ToolText, EveryToolReadsBackFromItsText) {
+    std::vector<Tool> tools;
+    for (ToolType type : {ToolType::Select, ToolType::Wire, ToolType::Delete, ToolType::Paint,
+                          ToolType::Annotation, ToolType::Arrow})
+        tools.push_back(Tool::of(type));
     for (Kind kind : kAllKinds)
-        if (kindRow(kind).inBox) box.push_back(kindText(kind));
-    EXPECT_EQ(box, (std::vector<std::string_view>{"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱",
-                                                  "变阻器", "电动机", "流计单", "流表双", "压表双", "多用表",
-                                                  "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶"}));
+        tools.push_back(Tool::place(kind));
+    for (Tool tool : tools)
+        EXPECT_EQ(parseTool(toolText(tool)), tool) << tool;
+    EXPECT_EQ(parseTool("选择"), std::nullopt);
 }

@@ -68,7 +68,7 @@ TEST_F(MainWindowControls, MenusHoldTheirCommands) {
 }
 
 TEST_F(MainWindowControls, StartsWithThePowerToolAndTheUsageHint) {
-    EXPECT_EQ(g_currentTool, "电源");
+    EXPECT_EQ(g_currentTool, Tool::place(Kind::PowerSupply));
     auto buttons = window->findChildren<QRadioButton*>(QStringLiteral("实物父按钮"));
     ASSERT_FALSE(buttons.empty());
     EXPECT_EQ(buttons.front()->property("tag").toInt(), 1);
@@ -89,20 +89,20 @@ TEST_F(MainWindowControls, CanvasCopiesTheBackBuffer) {
 }
 
 TEST_F(MainWindowControls, ComponentBoxPagesWhenNotEveryEntryFits) {
-    const int entries = static_cast<int>(kExperimentBoxKinds.size());
+    const int entries = static_cast<int>(experimentBoxEntries().size());
     ComponentBox* box = window->componentBox();
     box->resize(box->width(), 24 * 8 + 60);
     QApplication::processEvents();
     ASSERT_LT(box->buttonCount(), entries);
     EXPECT_TRUE(box->pager()->isVisible());
-    EXPECT_EQ(box->entryOfTag(1), "电源");
+    EXPECT_EQ(box->entryOfTag(1), Tool::place(Kind::PowerSupply));
     QTest::mouseClick(box->pager(), Qt::LeftButton);
     EXPECT_EQ(box->pageOffset(), entries - box->buttonCount());
-    EXPECT_EQ(box->entryOfTag(box->buttonCount()), "箭头");
+    EXPECT_EQ(box->entryOfTag(box->buttonCount()), Tool::of(ToolType::Arrow));
     // A button on the second page chooses its tag plus the offset.
     auto buttons = window->findChildren<QRadioButton*>(QStringLiteral("实物父按钮"));
     buttons.back()->click();
-    EXPECT_EQ(g_currentTool, "箭头");
+    EXPECT_EQ(g_currentTool, Tool::of(ToolType::Arrow));
     EXPECT_TRUE(buttons.back()->isChecked());
     QTest::mouseClick(box->pager(), Qt::LeftButton);
     EXPECT_EQ(box->pageOffset(), 0);

@@ -118,9 +118,10 @@ using ToolSelection = MainWindowTest;
 TEST_F(ToolSelection, ToolsShowTheirPageButtonsAndHints) {
     struct Case {
         const char* button;
-        const char* tool;
+        Tool tool;
     };
-    for (Case c : {Case{"实物_导线", "导线"}, Case{"实物_删除", "删除元件及导线"}, Case{"实物_选择", ""}}) {
+    for (Case c : {Case{"实物_导线", Tool::of(ToolType::Wire)}, Case{"实物_删除", Tool::of(ToolType::Delete)},
+                   Case{"实物_选择", Tool::select()}}) {
         child<QAbstractButton>(c.button)->click();
         EXPECT_EQ(g_currentTool, c.tool);
         EXPECT_TRUE(child<QAbstractButton>(c.button)->isChecked());
@@ -128,21 +129,21 @@ TEST_F(ToolSelection, ToolsShowTheirPageButtonsAndHints) {
             EXPECT_FALSE(b->isChecked());
         EXPECT_EQ(window->settingsPanel()->currentIndex(), 0);
     }
-    setExperimentTool("注释");
+    setExperimentTool(Tool::of(ToolType::Annotation));
     EXPECT_EQ(window->settingsPanel()->currentIndex(), 1);
     EXPECT_FALSE(child<QAbstractButton>("实物_选择")->isChecked());
-    EXPECT_EQ(window->hintBox()->text(), toolLook("注释").hint);
-    setExperimentTool("箭头");
+    EXPECT_EQ(window->hintBox()->text(), toolLook(Tool::of(ToolType::Annotation)).hint);
+    setExperimentTool(Tool::of(ToolType::Arrow));
     EXPECT_EQ(window->settingsPanel()->currentIndex(), 2);
     selectPowerTool();
-    EXPECT_EQ(g_currentTool, "电源");
+    EXPECT_EQ(g_currentTool, Tool::place(Kind::PowerSupply));
     EXPECT_TRUE(window->findChildren<QRadioButton*>(QStringLiteral("实物父按钮")).front()->isChecked());
 }
 
 TEST_F(ToolSelection, SelectToolShowsTheCircuitHint) {
     g_lastHint = "提示：电路畅通。";
     switchToSelectTool();
-    EXPECT_EQ(window->hintBox()->text(), toolLook("").hint); // no wire: no circuit to speak of
+    EXPECT_EQ(window->hintBox()->text(), toolLook(Tool::select()).hint); // no wire: no circuit to speak of
     g_wires.append(WireRecord{0, {{1, 1}}, 0, "电源1∧", "开关1∧"});
     switchToSelectTool();
     EXPECT_EQ(window->hintBox()->text(), "提示：电路畅通。");
@@ -152,20 +153,20 @@ TEST_F(ToolSelection, SelectToolShowsTheCircuitHint) {
 }
 
 TEST_F(ToolSelection, ColourBarsGiveTheBrushUnlessDrawing) {
-    setExperimentTool("导线");
+    setExperimentTool(Tool::of(ToolType::Wire));
     pickExperimentColour(255);
     EXPECT_EQ(g_currentColour, 255);
-    EXPECT_EQ(g_currentTool, "导线"); // the wire tool keeps, only the colour changes
-    setExperimentTool("电灯");
+    EXPECT_EQ(g_currentTool, Tool::of(ToolType::Wire)); // the wire tool keeps, only the colour changes
+    setExperimentTool(Tool::place(Kind::Lamp));
     const std::string hint = window->hintBox()->text();
     pickExperimentColour(0xFF0000);
-    EXPECT_EQ(g_currentTool, "染色");
+    EXPECT_EQ(g_currentTool, Tool::of(ToolType::Paint));
     EXPECT_EQ(window->hintBox()->text(), hint); // the brush keeps the hint it found
     for (auto* b : window->findChildren<QRadioButton*>())
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     // Over a bar the hint tells what a pick does with the tool in hand.
     QTest::mouseMove(child<QWidget>("实物元件彩条框"), QPoint(50, 5));
-    EXPECT_EQ(window->hintBox()->text(), std::string(colourBarHint("染色")));
+    EXPECT_EQ(window->hintBox()->text(), std::string(colourBarHint(Tool::of(ToolType::Paint))));
 }
 
 TEST_F(ToolSelection, HintBoxDoubleClickHidesAndShowsCircuitHints) {
@@ -193,7 +194,7 @@ void typeText(QWidget* edit, const QString& text) {
 } // namespace
 
 TEST_F(Annotations, PressTypeAndCommit) {
-    setExperimentTool("注释");
+    setExperimentTool(Tool::of(ToolType::Annotation));
     pickExperimentColour(255);
     QWidget* canvas = window->canvas();
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(200, 150));
@@ -224,7 +225,7 @@ TEST_F(Annotations, PressTypeAndCommit) {
 }
 
 TEST_F(Annotations, FontPanelChangesTheBoxAndTheNextAnnotation) {
-    setExperimentTool("注释");
+    setExperimentTool(Tool::of(ToolType::Annotation));
     QTest::mouseClick(window->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
     auto* edit = child<QTextEdit>("实物注释编辑框");
     typeText(edit, QStringLiteral("电压"));
@@ -241,14 +242,14 @@ TEST_F(Annotations, FontPanelChangesTheBoxAndTheNextAnnotation) {
 }
 
 TEST_F(Annotations, NewExperimentFromTheMenuDiscardsTheToolbarCommits) {
-    setExperimentTool("注释");
+    setExperimentTool(Tool::of(ToolType::Annotation));
     QTest::mouseClick(window->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
     typeText(child<QTextEdit>("实物注释编辑框"), QStringLiteral("甲"));
     onMenuNewExperiment();
     EXPECT_EQ(g_annotations.count(), 0);
-    EXPECT_EQ(g_currentTool, "电源");
+    EXPECT_EQ(g_currentTool, Tool::place(Kind::PowerSupply));
 
-    setExperimentTool("注释");
+    setExperimentTool(Tool::of(ToolType::Annotation));
     QTest::mouseClick(window->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
     typeText(child<QTextEdit>("实物注释编辑框"), QStringLiteral("乙"));
     onMenuSaveExperiment(); // cancelled save, but the annotation was committed first

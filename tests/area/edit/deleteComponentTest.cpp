@@ -13,7 +13,7 @@ TEST_F(DeleteComponent, WithItsWiresAndTheWindowsShowingIt) {
     wire("电源1∨", "理想电流表2∨");
     g_dialWindow1Open = 1, g_dialWindow1Meter = "理想电流表1";
     g_dialWindow2Open = 1, g_dialWindow2Meter = "理想电流表2";
-    useTool("删除元件及导线");
+    useTool(Tool::of(ToolType::Delete));
     click({part(shown).x + 70, part(shown).y + 40});
     EXPECT_EQ(g_deleteHit, 1);
     ASSERT_EQ(g_components.count(), 2);
@@ -41,7 +41,7 @@ TEST_F(DeleteComponent, MultimeterTakesItsProbeLeadsAndWindowAndItsNumber) {
     EXPECT_EQ(g_carriedProbe, 0);
     EXPECT_EQ(g_selectedComponent, 2) << "still the lamp";
     EXPECT_EQ(host.events, (std::vector<std::string>{"destroy Multimeter"}));
-    useTool("多用表");
+    useTool(Tool::place(Kind::Multimeter));
     click({400, 600});
     EXPECT_EQ(g_components.last().id, "多用表1");
 }
@@ -71,9 +71,9 @@ TEST_F(DeleteComponent, SelectedOneEmptiesThePanelAndOneOnlyPartsFreeTheirIds) {
     EXPECT_EQ(g_settingsPanel.text(PanelBox::Name), "");
     EXPECT_EQ(g_settingsPanel.caption(PanelCaption::Voltage), "电压(Ⅴ)：");
     EXPECT_EQ(g_temperatureLampPresent, 0);
-    useTool("电源");
+    useTool(Tool::place(Kind::PowerSupply));
     click({100, 500});
-    useTool("温变电灯");
+    useTool(Tool::place(Kind::TemperatureLamp));
     click({500, 500});
     EXPECT_EQ(part(2).id, "电源1");
     EXPECT_EQ(part(3).id, "温变电灯1");
@@ -87,7 +87,7 @@ TEST_F(DeleteComponent, TheLastOneClearsTheTableButKeepsAnnotationsAndArrows) {
     g_kindCounters.fill(3);
     g_resBoxWindowOpen = 1, g_resBoxId = "电阻箱1";
     g_bellSoundOn = 1;
-    g_currentTool = "删除元件及导线";
+    g_currentTool = Tool::of(ToolType::Delete);
     deleteComponent(1);
     EXPECT_TRUE(g_components.empty());
     EXPECT_TRUE(g_wires.empty());
@@ -97,7 +97,7 @@ TEST_F(DeleteComponent, TheLastOneClearsTheTableButKeepsAnnotationsAndArrows) {
     EXPECT_EQ(g_resBoxWindowOpen, 0);
     EXPECT_EQ(g_bellSoundOn, 0);
     EXPECT_EQ(fake.sound.events, (std::vector<std::string>{"stop"}));
-    EXPECT_EQ(g_currentTool, "电源");
+    EXPECT_EQ(g_currentTool, Tool::place(Kind::PowerSupply));
     EXPECT_EQ(solves, 0);
 }
 

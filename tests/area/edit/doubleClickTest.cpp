@@ -6,7 +6,7 @@
 
 class DoubleClick : public EditorTest {
   protected:
-    DoubleClick() { useTool(""); }
+    DoubleClick() { useTool(Tool::select()); }
     Point body(int index) { return {part(index).x + 60, part(index).y + 25}; }
 };
 
@@ -102,7 +102,7 @@ TEST_F(DoubleClick, DeleteToolClearsWiresNotesAndArrowsOnlyWhenItsClickDeletedNo
     wire("电源1∨", "电灯1∨");
     g_annotations.append(AnnotationRecord{});
     g_arrows.append(ArrowRecord{});
-    useTool("删除元件及导线");
+    useTool(Tool::of(ToolType::Delete));
     doubleClick(anchor("电源1∧"));
     EXPECT_EQ(g_wires.count(), 1) << "the first click deleted a wire; the double-click adds nothing";
     doubleClick({700, 600});

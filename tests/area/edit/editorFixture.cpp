@@ -140,7 +140,7 @@ void EditorTest::doubleClick(Point p) {
 }
 
 void EditorTest::drawWire(Point from, Point to) {
-    useTool("导线");
+    useTool(Tool::of(ToolType::Wire));
     click(from);
     move({(from.x + to.x) / 2, (from.y + to.y) / 2});
     click(to);

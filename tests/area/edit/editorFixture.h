@@ -55,7 +55,7 @@ class EditorTest : public ::testing::Test {
     void click(Point p);
     void drag(Point from, Point to, int steps = 4);
     void doubleClick(Point p);
-    void useTool(const std::string& tool) { g_currentTool = tool; }
+    void useTool(Tool tool) { g_currentTool = tool; }
     // Draws a wire with the wire tool from one point to another.
     void drawWire(Point from, Point to);
 

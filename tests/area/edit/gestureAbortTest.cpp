@@ -25,7 +25,7 @@ TEST_F(GestureAbort, ClearsEveryFlagAndListButKeepsAWireSelectedByAPress) {
 
 TEST_F(GestureAbort, DiscardsTheWireBeingDrawnAndThenDoesNothing) {
     put(Kind::PowerSupply, 100, 100);
-    useTool("导线");
+    useTool(Tool::of(ToolType::Wire));
     click(anchor("电源1∧"));
     move({300, 300});
     const int redraws = host.redraws;
@@ -42,7 +42,7 @@ TEST_F(GestureAbort, DiscardsTheWireBeingDrawnAndThenDoesNothing) {
 TEST_F(GestureAbort, AnAbortedDragLeavesNothingForTheRelease) {
     put(Kind::PowerSupply, 100, 100);
     const int lamp = put(Kind::Lamp, 400, 100);
-    useTool("");
+    useTool(Tool::select());
     press({460, 150});
     move({480, 160});
     abortCanvasGesture();
@@ -54,7 +54,7 @@ TEST_F(GestureAbort, AnAbortedDragLeavesNothingForTheRelease) {
 
 TEST_F(GestureAbort, ACarriedProbeIsDroppedWhereItIs) {
     const int meter = put(Kind::Multimeter, 100, 100);
-    useTool("");
+    useTool(Tool::select());
     const Point red = part(meter).redProbe;
     click({red.x + 40, red.y - 40});
     move({500, 500});

@@ -10,7 +10,7 @@ class LeftRelease : public EditorTest {
     LeftRelease() {
         put(Kind::PowerSupply, 100, 100);
         put(Kind::Lamp, 400, 100);
-        useTool("");
+        useTool(Tool::select());
     }
     // Grabs the free end of a wire from a terminal and drops it at a point.
     void dropFreeEnd(int w, Point at) {

@@ -16,11 +16,11 @@ Point centreOf(const ComponentRecord& c) {
 using MouseScenarios = EditorTest;
 
 TEST_F(MouseScenarios, BuildASupplySwitchLampCircuitAndCloseTheSwitch) {
-    useTool("电源");
+    useTool(Tool::place(Kind::PowerSupply));
     click({200, 200});
-    useTool("开关");
+    useTool(Tool::place(Kind::Switch));
     click({450, 200});
-    useTool("电灯");
+    useTool(Tool::place(Kind::Lamp));
     click({700, 200});
     ASSERT_EQ(g_components.count(), 3);
     EXPECT_EQ(solves, 0) << "placement does not solve";
@@ -32,7 +32,7 @@ TEST_F(MouseScenarios, BuildASupplySwitchLampCircuitAndCloseTheSwitch) {
     EXPECT_EQ(solves, 3);
     EXPECT_EQ(g_circuitStatus, "提示：电源没有形成回路。");
 
-    useTool("");
+    useTool(Tool::select());
     doubleClick(centreOf(part(2)));
     EXPECT_EQ(part(2).state1, 1);
     EXPECT_EQ(g_circuitStatus, "提示：电路畅通。");
@@ -47,7 +47,7 @@ TEST_F(MouseScenarios, DraggedComponentTakesItsWiresAlong) {
     const int loose = wire("电灯1∨", "", {}, {700, 400});
     const Point supplyEnd = anchor("电源1∧");
     const Point start = centreOf(part(lamp));
-    useTool("");
+    useTool(Tool::select());
     press(start);
     move({start.x + 20, start.y + 10});
     move({start.x + 50, start.y + 30});
@@ -68,7 +68,7 @@ TEST_F(MouseScenarios, DetachAWireEndAndDropItOnAnotherTerminal) {
     put(Kind::Lamp, 400, 100);
     put(Kind::Resistor, 400, 400);
     const int w = wire("电源1∧", "电灯1∧");
-    useTool("");
+    useTool(Tool::select());
     const Point lampEnd = anchor("电灯1∧");
     click({lampEnd.x - 3, lampEnd.y + 3}); // selects the wire
     ASSERT_EQ(g_selectedWire, w);
@@ -93,7 +93,7 @@ TEST_F(MouseScenarios, ADroppedEndThatWouldDoubleAWireTakesTheWireAway) {
     wire("电源1∧", "电灯1∧");
     const int second = wire("电阻1∧", "电灯1∧");
     g_selectedWire = second;
-    useTool("");
+    useTool(Tool::select());
     press(anchor("电阻1∧"));
     const Point onto = anchor("电源1∧");
     move(onto);
@@ -113,7 +113,7 @@ TEST_F(MouseScenarios, DoubleRangeMeterTakesTheRangeOfItsWiredTerminalAndRefuses
 
     drawWire(anchor("理想电流表1∧", 2), anchor("电源1∨"));
     EXPECT_EQ(g_wires.count(), 1) << "the second positive terminal takes no wire";
-    useTool("");
+    useTool(Tool::select());
     click({anchor("电源1∨").x, anchor("电源1∨").y});
 
     // A free wire end dropped on the refusing terminal stays free, pulled out of the meter's face.
@@ -130,7 +130,7 @@ TEST_F(MouseScenarios, DoubleRangeMeterTakesTheRangeOfItsWiredTerminalAndRefuses
     EXPECT_EQ(part(meter).state1, 1);
 
     // The positive side's last wire gone, the meter falls back to its high range.
-    useTool("删除元件及导线");
+    useTool(Tool::of(ToolType::Delete));
     const Point first = anchor("理想电流表1∧", 1);
     click(first);
     EXPECT_EQ(part(meter).state1, 0);
@@ -145,7 +145,7 @@ TEST_F(MouseScenarios, RheostatSliderResolvesAtEveryStep) {
     part(ammeter).state1 = 2;
     wire("理想电流表1∨", "变阻器1左∧");
     wire("变阻器1左∨", "电源1∨");
-    useTool("");
+    useTool(Tool::select());
     const ComponentRecord& r = part(rheostat);
     Point at{r.x + rheostatSliderX(r.state1), r.y + 20};
     press(at);
@@ -170,7 +170,7 @@ TEST_F(MouseScenarios, MultimeterProbesMeasureAResistor) {
     part(resistor).d2 = 47.0;
     const int meter = put(Kind::Multimeter, 600, 100);
     part(meter).state1 = 5; // ×10 ohm range
-    useTool("");
+    useTool(Tool::select());
     struct Step {
         Point handle; // the probe's handle, diagonally above its tip
         std::string target;
@@ -204,7 +204,7 @@ TEST_F(MouseScenarios, DraggingAPartCarriesTheProbeTipsOnItAndResolves) {
     lead.start = "多用表1∧";
     lead.end = "电阻1∧";
     g_wires.append(lead);
-    useTool("");
+    useTool(Tool::select());
     const Point body = centreOf(part(resistor));
     press(body);
     const int before = solves;
@@ -217,7 +217,7 @@ TEST_F(MouseScenarios, DraggingAPartCarriesTheProbeTipsOnItAndResolves) {
 TEST_F(MouseScenarios, TipsTouchingTipsShortTheProbes) {
     const int meter = put(Kind::Multimeter, 600, 100);
     part(meter).state1 = 6; // ×1 ohm range
-    useTool("");
+    useTool(Tool::select());
     const Point black = part(meter).blackProbe;
     const Point red = part(meter).redProbe;
     click({red.x + 40, red.y - 40});
@@ -233,7 +233,7 @@ TEST_F(MouseScenarios, ProbeOnTheMiddleOfAWireGetsTheNotice) {
     const int w = wire("电源1∧", "电灯1∧");
     g_wires.at(w).points.insert(g_wires.at(w).points.begin() + 1, {300, 300});
     const int meter = put(Kind::Multimeter, 800, 100);
-    useTool("");
+    useTool(Tool::select());
     const Point red = part(meter).redProbe;
     click({red.x + 40, red.y - 40});
     click({302, 298});
@@ -258,7 +258,7 @@ TEST_F(MouseScenarios, AProbeOnAFreeWireEndComesOffWhenTheEndMovesOrTheWireGoes)
         part(meter).state1 = 14; // 50 V
         const int w = wire("电源1∧", "", {}, {300, 300});
         g_wires.at(w).points.insert(g_wires.at(w).points.begin() + 1, {210, 205});
-        useTool("");
+        useTool(Tool::select());
         click({part(meter).redProbe.x + 40, part(meter).redProbe.y - 40});
         click({300, 300});
         click({part(meter).blackProbe.x - 40, part(meter).blackProbe.y - 40});
@@ -267,7 +267,7 @@ TEST_F(MouseScenarios, AProbeOnAFreeWireEndComesOffWhenTheEndMovesOrTheWireGoes)
         EXPECT_NEAR(part(meter).voltage, 6.0, 1e-9);
 
         if (deleteTheWire) {
-            useTool("删除元件及导线");
+            useTool(Tool::of(ToolType::Delete));
             click({210, 205});
             ASSERT_EQ(wireBetween("电源1∧", ""), 0);
         } else {

@@ -6,7 +6,7 @@
 using Placement = EditorTest;
 
 TEST_F(Placement, PlacesCentredOnThePointerSelectsAndDoesNotSolve) {
-    useTool("电灯");
+    useTool(Tool::place(Kind::Lamp));
     click({300, 200});
     click({600, 200});
     ASSERT_EQ(g_components.count(), 2);
@@ -16,36 +16,36 @@ TEST_F(Placement, PlacesCentredOnThePointerSelectsAndDoesNotSolve) {
     EXPECT_EQ((Point{part(1).x, part(1).y}), (Point{300 - 76, 200 - 56}));
     EXPECT_EQ(g_selectedComponent, 2);
     EXPECT_EQ(g_settingsPanel.text(PanelBox::Name), "L2");
-    EXPECT_EQ(g_currentTool, "电灯") << "the tool stays for the next one";
+    EXPECT_EQ(g_currentTool, Tool::place(Kind::Lamp)) << "the tool stays for the next one";
     EXPECT_EQ(solves, 0);
     EXPECT_GE(host.redraws, 2);
 
-    useTool("电阻");
+    useTool(Tool::place(Kind::Resistor));
     click({10, 10});
     EXPECT_EQ((Point{part(3).x, part(3).y}), (Point{0, 0})) << "never off the table's top-left";
 }
 
 TEST_F(Placement, APressOnAComponentSelectsItInstead) {
-    useTool("电灯");
+    useTool(Tool::place(Kind::Lamp));
     click({300, 200});
-    useTool("电阻");
+    useTool(Tool::place(Kind::Resistor));
     click({310, 210});
     EXPECT_EQ(g_components.count(), 1);
     EXPECT_EQ(g_selectedComponent, 1);
-    EXPECT_EQ(g_currentTool, "");
+    EXPECT_EQ(g_currentTool, Tool::select());
 }
 
 TEST_F(Placement, OneOnlyPartsAreRefusedASecondTime) {
     struct Case {
-        const char* kind;
+        Kind kind;
         const char* message;
-    } cases[] = {{"电源", "实物电路目前只支持一个电源。"},
-                 {"多用表", "实物电路目前只支持一个多用表。"},
-                 {"二极管", "实物电路目前只支持一个发光二极管。"},
-                 {"温变电灯", "实物电路目前只支持一个变阻电灯。"}};
+    } cases[] = {{Kind::PowerSupply, "实物电路目前只支持一个电源。"},
+                 {Kind::Multimeter, "实物电路目前只支持一个多用表。"},
+                 {Kind::Diode, "实物电路目前只支持一个发光二极管。"},
+                 {Kind::TemperatureLamp, "实物电路目前只支持一个变阻电灯。"}};
     int x = 100;
     for (const auto& c : cases) {
-        useTool(c.kind);
+        useTool(Tool::place(c.kind));
         click({x, 150});
         click({x, 600});
         x += 350;
@@ -61,10 +61,10 @@ TEST_F(Placement, OneOnlyPartsAreRefusedASecondTime) {
 }
 
 TEST_F(Placement, TheAnnotationToolsPressIsTheWindowsOwn) {
-    useTool("注释");
+    useTool(Tool::of(ToolType::Annotation));
     click({300, 300});
     EXPECT_EQ(g_components.count(), 0);
-    useTool("箭头");
+    useTool(Tool::of(ToolType::Arrow));
     drag({100, 100}, {200, 150});
     ASSERT_EQ(g_arrows.count(), 1);
     const ArrowRecord& a = g_arrows.at(1);

@@ -15,16 +15,16 @@ TEST_F(RightButton, WhileDrawingAWireItOnlyCancelsTheWire) {
     put(Kind::PowerSupply, 100, 100);
     const int meter = put(Kind::DoubleAmmeter, 400, 100);
     drawWire(anchor("电源1∧"), anchor("电源1∧")); // back to its start: nothing made
-    useTool("导线");
+    useTool(Tool::of(ToolType::Wire));
     click(anchor("电源1∧"));
     ASSERT_EQ(g_drawingWire, 1);
     rightClick(body(meter));
     EXPECT_EQ(g_drawingWire, 0);
     EXPECT_TRUE(g_wireInProgressPoints.empty());
-    EXPECT_EQ(g_currentTool, "导线");
+    EXPECT_EQ(g_currentTool, Tool::of(ToolType::Wire));
     EXPECT_TRUE(host.events.empty());
     rightClick(body(meter));
-    EXPECT_EQ(g_currentTool, "");
+    EXPECT_EQ(g_currentTool, Tool::select());
     EXPECT_EQ(host.events, (std::vector<std::string>{"open Dial1"}));
     EXPECT_EQ(g_selectedComponent, meter);
 }
@@ -32,7 +32,7 @@ TEST_F(RightButton, WhileDrawingAWireItOnlyCancelsTheWire) {
 TEST_F(RightButton, MetersTakeTheSlotOtherThanTheLastUsed) {
     const int a = put(Kind::Galvanometer, 100, 100), b = put(Kind::DoubleAmmeter, 300, 100),
               c = put(Kind::DoubleVoltmeter, 500, 100);
-    useTool("");
+    useTool(Tool::select());
     rightClick(body(a));
     rightClick(body(b));
     rightClick(body(c));
@@ -47,7 +47,7 @@ TEST_F(RightButton, MetersTakeTheSlotOtherThanTheLastUsed) {
 
 TEST_F(RightButton, ResistanceBoxWindowTogglesAndSwitchesBoxes) {
     const int first = put(Kind::ResistanceBox, 100, 100), second = put(Kind::ResistanceBox, 400, 100);
-    useTool("");
+    useTool(Tool::select());
     rightClick(body(first));
     EXPECT_EQ(g_resBoxId, part(first).id);
     EXPECT_EQ(host.caption(InstrumentWindow::ResistanceBox), "电阻箱设置面板—" + part(first).label);
@@ -63,7 +63,7 @@ TEST_F(RightButton, MultimeterFlaskAndOtherKinds) {
     const int meter = put(Kind::Multimeter, 100, 100);
     const int flask = put(Kind::HeatingFlask, 400, 100);
     const int lamp = put(Kind::Lamp, 100, 250);
-    useTool("");
+    useTool(Tool::select());
     rightClick(body(meter));
     EXPECT_EQ(host.caption(InstrumentWindow::Multimeter), "MM1设置面板");
     rightClick(body(flask));

@@ -8,6 +8,7 @@
 #include "area/edit/terminalHitTest.h"
 #include "area/geometry/componentGeometry.h"
 #include "area/render/renderArea.h"
+#include "support/kindPrinting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,11 +22,12 @@ class EditorWindow : public MainWindowTest {
   protected:
     QWidget* canvas() const { return window->canvas(); }
 
-    void chooseKind(const std::string& kind) {
+    void chooseKind(Kind kind) {
         for (auto* b : window->componentBox()->findChildren<QRadioButton*>(QStringLiteral("实物父按钮")))
-            if (window->componentBox()->entryOfTag(b->property("tag").toInt()) == kind && b->isVisible()) {
+            if (window->componentBox()->entryOfTag(b->property("tag").toInt()) == Tool::place(kind) &&
+                b->isVisible()) {
                 clickButton(b);
-                ASSERT_EQ(g_currentTool, kind);
+                ASSERT_EQ(g_currentTool, Tool::place(kind));
                 return;
             }
         FAIL() << "no button for " << kind;
@@ -33,7 +35,9 @@ class EditorWindow : public MainWindowTest {
     void chooseTool(const char* name) {
         clickButton(child<QRadioButton>(name));
         const std::string_view n = name;
-        ASSERT_EQ(g_currentTool, n == "实物_导线" ? "导线" : n == "实物_删除" ? "删除元件及导线" : "");
+        ASSERT_EQ(g_currentTool, Tool::of(n == "实物_导线"   ? ToolType::Wire
+                                          : n == "实物_删除" ? ToolType::Delete
+                                                             : ToolType::Select));
     }
     // On the indicator, where a radio button takes clicks.
     static void clickButton(QWidget* b) {
@@ -89,11 +93,11 @@ class EditorWindow : public MainWindowTest {
 } // namespace
 
 TEST_F(EditorWindow, ACircuitBuiltByMouseLightsItsLampWhenTheSwitchCloses) {
-    chooseKind("电源");
+    chooseKind(Kind::PowerSupply);
     click({150, 150});
-    chooseKind("开关");
+    chooseKind(Kind::Switch);
     click({400, 150});
-    chooseKind("电灯");
+    chooseKind(Kind::Lamp);
     click({650, 150});
     ASSERT_EQ(g_components.count(), 3);
     drawWire("电源1∧", "开关1∧");
@@ -112,9 +116,9 @@ TEST_F(EditorWindow, ACircuitBuiltByMouseLightsItsLampWhenTheSwitchCloses) {
 }
 
 TEST_F(EditorWindow, DraggingAComponentTakesItsWiresAndTheDragEndsOnTheToolbar) {
-    chooseKind("电源");
+    chooseKind(Kind::PowerSupply);
     click({150, 150});
-    chooseKind("电灯");
+    chooseKind(Kind::Lamp);
     click({450, 150});
     drawWire("电源1∧", "电灯1∧");
     chooseTool("实物_选择");
@@ -134,7 +138,7 @@ TEST_F(EditorWindow, DraggingAComponentTakesItsWiresAndTheDragEndsOnTheToolbar) 
 // A part dragged past the canvas's right or bottom edge stays within reach: the pointer is held
 // to the canvas while it drags, and the canvas grows (the table scrolls) to the part.
 TEST_F(EditorWindow, APartDraggedPastTheCanvasEdgeStaysWithinReach) {
-    chooseKind("电灯");
+    chooseKind(Kind::Lamp);
     click({400, 300});
     chooseTool("实物_选择");
     for (int round = 0; round < 2; ++round) {
@@ -151,7 +155,7 @@ TEST_F(EditorWindow, APartDraggedPastTheCanvasEdgeStaysWithinReach) {
 
 // A table laid out in a large window and shown in a small one scrolls to everything it holds.
 TEST_F(EditorWindow, TheTableScrollsToPartsBeyondTheWindow) {
-    chooseKind("电灯");
+    chooseKind(Kind::Lamp);
     click({400, 300});
     part("电灯1").x = 2400;
     part("电灯1").y = 1500;
@@ -170,11 +174,11 @@ TEST_F(EditorWindow, TheTableScrollsToPartsBeyondTheWindow) {
 }
 
 TEST_F(EditorWindow, AWireEndTakenOffATerminalIsDroppedOnAnother) {
-    chooseKind("电源");
+    chooseKind(Kind::PowerSupply);
     click({150, 150});
-    chooseKind("电灯");
+    chooseKind(Kind::Lamp);
     click({450, 150});
-    chooseKind("电阻");
+    chooseKind(Kind::Resistor);
     click({450, 400});
     drawWire("电源1∧", "电灯1∧");
     chooseTool("实物_选择");
@@ -187,11 +191,11 @@ TEST_F(EditorWindow, AWireEndTakenOffATerminalIsDroppedOnAnother) {
 }
 
 TEST_F(EditorWindow, TheRheostatSliderChangesTheReadingAtEveryStep) {
-    chooseKind("电源");
+    chooseKind(Kind::PowerSupply);
     click({100, 400});
-    chooseKind("流表双");
+    chooseKind(Kind::DoubleAmmeter);
     click({400, 450});
-    chooseKind("变阻器");
+    chooseKind(Kind::Rheostat);
     click({450, 150});
     drawWire("电源1∧", "理想电流表1∨");
     chooseTool("实物_导线");
@@ -215,9 +219,9 @@ TEST_F(EditorWindow, TheRheostatSliderChangesTheReadingAtEveryStep) {
 }
 
 TEST_F(EditorWindow, MultimeterProbesMeasureAResistor) {
-    chooseKind("电阻");
+    chooseKind(Kind::Resistor);
     click({200, 450});
-    chooseKind("多用表");
+    chooseKind(Kind::Multimeter);
     click({600, 200});
     ComponentRecord& meter = part("多用表1");
     meter.state1 = 6; // ×1 ohm range
@@ -232,9 +236,9 @@ TEST_F(EditorWindow, MultimeterProbesMeasureAResistor) {
 }
 
 TEST_F(EditorWindow, RightClicksOpenTheInstrumentWindowsAndDeletingAMeterClosesItsDial) {
-    chooseKind("流表双");
+    chooseKind(Kind::DoubleAmmeter);
     click({200, 200});
-    chooseKind("多用表");
+    chooseKind(Kind::Multimeter);
     click({600, 200});
     chooseTool("实物_选择");
     rightClick(body("理想电流表1"));
@@ -260,9 +264,9 @@ TEST_F(EditorWindow, RightClicksOpenTheInstrumentWindowsAndDeletingAMeterClosesI
 }
 
 TEST_F(EditorWindow, TheContactBoxAndTheTimerWork) {
-    chooseKind("电灯");
+    chooseKind(Kind::Lamp);
     click({200, 200});
-    chooseKind("电动机");
+    chooseKind(Kind::Motor);
     click({500, 200});
     chooseTool("实物_选择");
     click(body("电灯1"));
