@@ -1,5 +1,6 @@
 #include "properties/dialWindows.h"
 
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "properties/multimeterWindow.h"
 #include "properties/propertiesHost.h"
@@ -143,23 +144,23 @@ void adjustDialZero(int slot) {
     if (g_manualZeroing != 1 || (hover != 1 && hover != 2)) return;
     ComponentRecord* meter = meterRecord(slot);
     if (!meter) return; // the slot always shows an existing meter; nothing to turn otherwise
-    int frame = meter->state2;
+    int frame = zeroScrewFrame(*meter);
     if (hover == 1) {
-        meter->d1 -= kDialZeroStep;
-        if (meter->d1 < kDialZeroLow - kTolerance) {
-            meter->d1 = kDialZeroLow;
+        needleRest(*meter) -= kDialZeroStep;
+        if (needleRest(*meter) < kDialZeroLow - kTolerance) {
+            needleRest(*meter) = kDialZeroLow;
             return;
         }
         frame = frame == 1 ? 10 : frame - 1;
     } else {
-        meter->d1 += kDialZeroStep;
-        if (meter->d1 > kDialZeroHigh + kTolerance) {
-            meter->d1 = kDialZeroHigh;
+        needleRest(*meter) += kDialZeroStep;
+        if (needleRest(*meter) > kDialZeroHigh + kTolerance) {
+            needleRest(*meter) = kDialZeroHigh;
             return;
         }
         frame = frame == 10 ? 1 : frame + 1;
     }
-    meter->state2 = frame;
+    zeroScrewFrame(*meter) = frame;
     propertiesHost().redrawTable(0);
     propertiesHost().drawEnlargedDial(slot);
 }

@@ -1,6 +1,7 @@
 #include "properties/lockWiredSettings.h"
 
 #include "area/edit/wiring.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "properties/propertiesHost.h"
@@ -11,15 +12,15 @@ namespace {
 // A double-range meter whose positive terminals carry no wire returns to its large range.
 void resetFreeDoubleRangeMeter(ComponentRecord& meter, bool isSelected) {
     if (isTerminalWired(meter.id + "∧")) return;
-    meter.state1 = 0;
+    positiveInUse(meter) = 0;
     if (meter.kind == Kind::DoubleAmmeter) {
-        meter.d3 = 3.0;
+        currentRange(meter) = 3.0;
         if (isSelected) {
             g_settingsPanel.text(PanelBox::RatedCurrent) = "3";
             g_settingsPanel.description = kFreeDoubleAmmeterDescription;
         }
     } else {
-        meter.d4 = 15.0;
+        voltageRange(meter) = 15.0;
         if (isSelected) {
             g_settingsPanel.text(PanelBox::RatedVoltage) = "15";
             g_settingsPanel.description = kFreeDoubleVoltmeterDescription;
@@ -32,7 +33,7 @@ void lockSelected(const ComponentRecord& record) {
     if (record.id == kPowerId) {
         g_settingsPanel.enable(PanelBox::Category, !wired);
         g_settingsPanel.enable(PanelBox::Contact, !wired);
-        if (record.state1 > 0) g_settingsPanel.enable(PanelBox::Voltage, !wired);
+        if (supplyVariant(record) > 0) g_settingsPanel.enable(PanelBox::Voltage, !wired);
     } else if (record.id == kDiodeId) {
         g_settingsPanel.enable(PanelBox::Contact, !wired);
     } else if (record.kind == Kind::Ammeter || record.kind == Kind::Voltmeter) {

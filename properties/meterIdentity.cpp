@@ -1,6 +1,7 @@
 #include "properties/meterIdentity.h"
 
 #include "area/geometry/testBenchGeometry.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "properties/dialWindows.h"
@@ -23,14 +24,14 @@ int& counterOf(Kind kind) {
 
 bool switchSupply(ComponentRecord& r, int choice) {
     int variant = -1;
-    if (choice == 0 && (r.state1 < 1 || r.state1 > 4)) variant = 4;
-    if (choice == 1 && r.state1 < 5) variant = 7;
-    if (choice == 2 && r.state1 > 0) variant = 0;
+    if (choice == 0 && (supplyVariant(r) < 1 || supplyVariant(r) > 4)) variant = 4;
+    if (choice == 1 && supplyVariant(r) < 5) variant = 7;
+    if (choice == 2 && supplyVariant(r) > 0) variant = 0;
     if (variant < 0) return false;
-    r.state1 = variant;
-    r.state2 = 0;
-    r.d1 = 6.0;
-    r.d2 = 0.0;
+    supplyVariant(r) = variant;
+    polarity(r) = 0;
+    supplySetVolts(r) = 6.0;
+    resistanceOhms(r) = 0.0;
     return true;
 }
 
@@ -42,10 +43,10 @@ bool switchMeter(ComponentRecord& r, int choice, bool ammeter) {
     if (!applies) return false;
     changeComponentId(r, std::string(kIdeal) + withoutIdeal(r.id));
     r.kind = choice == 0 ? dual : single;
-    r.d2 = 0.0;
-    r.state1 = 0;
+    resistanceOhms(r) = 0.0;
+    positiveInUse(r) = 0;
     r.hiddenValues = 0;
-    double& range = ammeter ? r.d3 : r.d4;
+    double& range = ammeter ? currentRange(r) : voltageRange(r);
     range = ammeter ? (choice == 0 ? 3.0 : 1.0) : (choice == 0 ? 15.0 : 10.0);
     if (choice == 1) closeDialWindowOfMeter(r.id); // a general meter has no enlarged dial
     return true;
@@ -59,20 +60,20 @@ bool switchLamp(ComponentRecord& r, int choice) {
         counterOf(Kind::TemperatureLamp) = 1;
         changeComponentId(r, std::string(kTemperatureLampId));
         r.kind = Kind::TemperatureLamp;
-        r.d5 = 10.0;
+        lampBaseOhms(r) = 10.0;
     } else if (choice == 0 && r.kind == Kind::TemperatureLamp) {
         counterOf(Kind::TemperatureLamp) = 0;
         g_temperatureLampPresent = 0;
         const int number = ++counterOf(Kind::Lamp);
         changeComponentId(r, experimentIdBase(Kind::Lamp, false) + std::to_string(number));
         r.kind = Kind::Lamp;
-        r.d5 = 0.0;
+        lampBaseOhms(r) = 0.0;
     } else {
         return false;
     }
-    r.d2 = 10.0;
-    r.d4 = 6.0;
-    r.state1 = 0;
+    resistanceOhms(r) = 10.0;
+    ratedVolts(r) = 6.0;
+    lampState(r) = 0;
     r.hiddenValues = 0;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "properties/multimeterWindow.h"
 
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "platform/services.h"
 #include "properties/propertiesHost.h"
@@ -102,11 +103,11 @@ void leaveControls() {
 void turnSelector(ComponentRecord& meter, bool upper) {
     int& position = g_multimeterWindowSelector;
     position = upper ? (position == 20 ? 1 : position + 1) : (position == 1 ? 20 : position - 1);
-    meter.state1 = position;
+    selectorPosition(meter) = position;
     if (position >= 2 && position <= 6) {
         const int k = services().random->between(1, 8);
         g_multimeterWindowOhmKnob = 90.0 + kOhmKnobErrors[(k >= 1 && k <= 8 ? k : 1) - 1];
-        meter.d2 = g_multimeterWindowOhmKnob;
+        ohmZeroKnob(meter) = g_multimeterWindowOhmKnob;
     }
     propertiesHost().solveCircuit();
 }
@@ -117,7 +118,7 @@ void turnOhmKnob(ComponentRecord& meter, bool upper) {
         knob = knob < 96.0 - kTolerance ? knob + 0.6 : 84.0;
     else
         knob = knob > 84.0 + kTolerance ? knob - 0.6 : 96.0;
-    meter.d2 = knob;
+    ohmZeroKnob(meter) = knob;
     propertiesHost().redrawTable(0);
     propertiesHost().drawMultimeterWindow();
 }
@@ -132,8 +133,8 @@ void turnZeroScrew(ComponentRecord& meter, bool upper) {
         frame = frame == 1 ? 10 : frame - 1;
         zero = zero > 219.0 + kTolerance ? zero - 0.6 : 231.0;
     }
-    meter.d1 = zero;
-    meter.state2 = frame;
+    mechanicalZero(meter) = zero;
+    zeroScrewFrame(meter) = frame;
     propertiesHost().redrawTable(0);
     propertiesHost().drawMultimeterWindow();
 }
@@ -179,10 +180,10 @@ void onMultimeterWindowCreated() {
     g_multimeterWindowOpen = 1;
     propertiesHost().setWindowHeight(InstrumentWindow::Multimeter, kMultimeterWindowHeight - g_frameDeltaH);
     if (const ComponentRecord* meter = multimeter()) {
-        g_multimeterWindowSelector = meter->state1;
-        g_multimeterWindowScrewFrame = meter->state2;
-        g_multimeterWindowZero = meter->d1;
-        g_multimeterWindowOhmKnob = meter->d2;
+        g_multimeterWindowSelector = selectorPosition(*meter);
+        g_multimeterWindowScrewFrame = zeroScrewFrame(*meter);
+        g_multimeterWindowZero = mechanicalZero(*meter);
+        g_multimeterWindowOhmKnob = ohmZeroKnob(*meter);
     }
     clearOtherFlags(MultimeterControl::None);
     propertiesHost().drawMultimeterWindow();

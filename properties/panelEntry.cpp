@@ -1,5 +1,6 @@
 // The entry handlers of the settings panel: each finds the operation title for its box and opens
 // the parameter dialog with it.
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "properties/propertiesHost.h"
 #include "properties/resistanceBox.h"
@@ -53,11 +54,11 @@ void editVoltageField() {
     if (!record) return;
     std::string title;
     if (record->kind == Kind::PowerSupply) {
-        if (record->state1 == 0 && panelShowsValues())
+        if (supplyVariant(*record) == 0 && panelShowsValues())
             title = "修改电源电压";
-        else if (record->state1 >= 1 && record->state1 <= 4)
+        else if (supplyVariant(*record) >= 1 && supplyVariant(*record) <= 4)
             title = "修改干电池数";
-        else if (record->state1 > 4)
+        else if (supplyVariant(*record) > 4)
             title = "修改蓄电池数";
     } else if (record->kind == Kind::Diode) {
         title = "修改二极管颜色";

@@ -2,6 +2,7 @@
 
 #include "area/edit/attachedWires.h"
 #include "area/geometry/testBenchGeometry.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "platform/services.h"
 #include "properties/meterIdentity.h"
@@ -97,71 +98,73 @@ void setResistanceBox(const std::string& text, int colour) {
 
 // The ∨ clip follows a new length; past the bench's end it stops there and the ∧ clip moves left.
 void moveClipsForLength(ComponentRecord& bench, bool boundAtEnd) {
-    const int length = static_cast<int>(bench.d4);
-    int second = clipXFromLength(length, bench.state1);
+    const int length = static_cast<int>(wireLengthCm(bench));
+    int second = clipXFromLength(length, firstClipX(bench));
     if (boundAtEnd && second > kBenchWireEndX) {
         second = kBenchWireEndX;
         const int first = baseXFromClip(length, kBenchWireEndX);
-        carryWiresAtTerminal(bench.id + "∧", first - bench.state1);
-        bench.state1 = first;
+        carryWiresAtTerminal(bench.id + "∧", first - firstClipX(bench));
+        firstClipX(bench) = first;
     }
-    carryWiresAtTerminal(bench.id + "∨", second - bench.state2);
-    bench.state2 = second;
+    carryWiresAtTerminal(bench.id + "∨", second - secondClipX(bench));
+    secondClipX(bench) = second;
 }
 
 void recomputeWireResistance(ComponentRecord& bench) {
-    bench.d2 = metalWireResistance(static_cast<int>(bench.d1), bench.d4, bench.d3);
+    resistanceOhms(bench) =
+        metalWireResistance(static_cast<int>(benchMetal(bench)), wireLengthCm(bench), wireDiameterMm(bench));
 }
 
 // The motor's resistance follows both of its ratings.
 void recomputeMotorResistance(ComponentRecord& r) {
-    if (r.kind == Kind::Motor && r.d5 > kTolerance) r.d2 = r.d4 * r.d4 / r.d5;
+    if (r.kind == Kind::Motor && ratedWatts(r) > kTolerance)
+        resistanceOhms(r) = ratedVolts(r) * ratedVolts(r) / ratedWatts(r);
 }
 
 void storeValue(ComponentRecord& r, Store store, double v) {
     switch (store) {
     case Store::DryCells:
-        r.state1 = static_cast<int>(v);
-        r.d1 = 1.5 * r.state1;
+        supplyVariant(r) = static_cast<int>(v);
+        supplySetVolts(r) = 1.5 * supplyVariant(r);
         break;
     case Store::StorageCells:
-        r.state1 = static_cast<int>(v) + 4;
-        r.d1 = 2.0 * (r.state1 - 4);
+        supplyVariant(r) = static_cast<int>(v) + 4;
+        supplySetVolts(r) = 2.0 * (supplyVariant(r) - 4);
         break;
     case Store::WireLength:
-        r.d4 = v;
+        wireLengthCm(r) = v;
         moveClipsForLength(r, true);
         recomputeWireResistance(r);
         break;
     case Store::WireDiameter:
-        r.d3 = v;
+        wireDiameterMm(r) = v;
         recomputeWireResistance(r);
         break;
     case Store::MeterResistance:
         makeMeterNonIdeal(r);
-        r.d2 = v;
+        resistanceOhms(r) = v;
         break;
     case Store::SupplyResistance:
     case Store::Resistance:
-        r.d2 = v;
+        resistanceOhms(r) = v;
         break;
     case Store::SupplyVoltage:
-        r.d1 = v;
+        supplySetVolts(r) = v;
         break;
     case Store::RatedVoltage:
-        r.d4 = v;
+        (isVoltmeterKind(r.kind) ? voltageRange(r) : ratedVolts(r)) = v;
         recomputeMotorResistance(r);
         break;
     case Store::RatedCurrent:
-        r.d3 = v;
+        currentRange(r) = v;
         break;
     case Store::RatedPower:
-        r.d5 = v;
+        ratedWatts(r) = v;
         recomputeMotorResistance(r);
         break;
     case Store::LampBaseResistance:
-        r.d5 = v;
-        r.d2 = v;
+        lampBaseOhms(r) = v;
+        resistanceOhms(r) = v;
         break;
     }
 }
@@ -204,15 +207,15 @@ ParameterOutcome storeZero(ComponentRecord& r, const std::string& title) {
     if (title == "修改电源内阻" || title == "修改电流计内阻" || title == "修改电流表内阻") {
         const bool supply = title == "修改电源内阻";
         if (!supply) makeMeterIdeal(r);
-        r.d2 = 0.0;
+        resistanceOhms(r) = 0.0;
         setResistanceBox(supply ? "0" : "≈0", kBlack);
         propertiesHost().solveCircuit();
         return closed();
     }
     if (title == "修改金属丝长度") {
-        r.d4 = 0.0;
+        wireLengthCm(r) = 0.0;
         moveClipsForLength(r, false);
-        r.d2 = 0.0;
+        resistanceOhms(r) = 0.0;
         refreshSettingsPanel(1, g_selectedComponent);
         propertiesHost().solveCircuit();
         return closed();
@@ -222,7 +225,7 @@ ParameterOutcome storeZero(ComponentRecord& r, const std::string& title) {
 
 ParameterOutcome makeIdeal(ComponentRecord& r, const char* shown) {
     makeMeterIdeal(r);
-    r.d2 = 0.0;
+    resistanceOhms(r) = 0.0;
     setResistanceBox(shown, kBlack);
     propertiesHost().solveCircuit();
     return closed();
@@ -261,10 +264,10 @@ ParameterOutcome onParamOkButtonClick(const ParameterInput& in) {
     ComponentRecord& r = records.at(index);
 
     if (title == "修改金属丝类别") {
-        r.d1 = in.listIndex + 1;
+        benchMetal(r) = in.listIndex + 1;
         recomputeWireResistance(r);
         if (r.hiddenValues == 0)
-            g_settingsPanel.text(PanelBox::Resistance) = formatNumber(roundHalfAway(r.d2, 6));
+            g_settingsPanel.text(PanelBox::Resistance) = formatNumber(roundHalfAway(resistanceOhms(r), 6));
         g_settingsPanel.text(PanelBox::Voltage) = std::string(metalName(in.listIndex + 1));
         panelChanged();
         propertiesHost().solveCircuit();
@@ -272,7 +275,7 @@ ParameterOutcome onParamOkButtonClick(const ParameterInput& in) {
     }
     if (title == "修改二极管颜色") {
         static constexpr std::array<const char*, 3> kColours = {"红色", "黄色", "蓝色"};
-        r.d1 = in.listIndex;
+        diodeColour(r) = in.listIndex;
         g_settingsPanel.text(PanelBox::Voltage) =
             in.listIndex >= 0 && in.listIndex < 3 ? kColours[in.listIndex] : "";
         panelChanged();

@@ -1,5 +1,6 @@
 #include "properties/resistanceBox.h"
 
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "properties/propertiesHost.h"
 #include "properties/settingsPanelState.h"
@@ -156,7 +157,7 @@ void onResBoxCanvasLeftUp(int x, int y) {
     }
     for (auto& record : g_components) {
         if (record.id != g_resBoxId) continue;
-        record.d2 = value;
+        resistanceOhms(record) = value;
         propertiesHost().solveCircuit();
         return;
     }
@@ -176,7 +177,7 @@ void showResistanceBoxWindow(const ComponentRecord& box, const std::string& capt
     PropertiesHost& host = propertiesHost();
     g_resBoxId = box.id;
     if (g_resBoxWindowOpen == 1) {
-        drawResistanceBox(box.d2);
+        drawResistanceBox(resistanceOhms(box));
         host.bringToFront(InstrumentWindow::ResistanceBox);
     } else {
         host.openWindow(InstrumentWindow::ResistanceBox);

@@ -1,6 +1,7 @@
 #include "properties/settingsPanelContents.h"
 
 #include "area/geometry/testBenchGeometry.h"
+#include "model/componentFields.h"
 #include "properties/descriptionTexts.h"
 #include "text/numberText.h"
 #include "text/numeric.h"
@@ -15,20 +16,24 @@ namespace {
 enum class Show {
     Empty,
     Zero, // "0"
-    D1,   // the first double ... the fifth double
-    D2,
-    D3,
-    D4,
-    D5,
-    D2Rounded6,          // the second double rounded to 6 decimals
-    State1,              // the first state integer
-    State1Cells,         // the first state integer less 4 (storage cells)
-    State1Whole,         // the first state integer rounded to a whole number
-    Polarity,            // "┼" for a second state integer of 0, else "─"
+    SupplyVolts,
+    Resistance,
+    ResistanceRounded6, // rounded to 6 decimals
+    RatedVolts,
+    RatedWatts,
+    LampBaseOhms,
+    CurrentRange,
+    VoltageRange,
+    WireLength,
+    WireDiameter,
+    DryCells,
+    StorageCells,        // the variant less 4
+    SliderPercent,       // rounded to a whole number
+    Polarity,            // "┼" for polarity 0, else "─"
     LampState,           // "损坏" at state 5, else "正常"
     ResistorState,       // "正常" at state 0, else "损坏"
-    SupplyResistance,    // the second double, red when above 1e-7
-    AmmeterResistance,   // the second double in red, or "≈0" in black for an ideal meter
+    SupplyResistance,    // red when above 1e-7
+    AmmeterResistance,   // in red, or "≈0" in black for an ideal meter
     VoltmeterResistance, // the same with "∞"
     DiodeColour,         // "红色", "黄色", "蓝色"
     MetalName,           // "镍铬合金丝" ... "铜丝"
@@ -76,41 +81,41 @@ constexpr unsigned R = bit(PanelBox::Resistance), V = bit(PanelBox::Voltage), C 
 // clang-format off
 constexpr std::array<PanelRow, 22> kRows = {{
     {Kind::PowerSupply, 0, 0, "高能电池", Lock::WhenWired,
-     {on(Show::D1), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, V | R},
+     {on(Show::SupplyVolts), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, V | R},
     {Kind::PowerSupply, 1, 4, "干电池", Lock::WhenWired,
-     {wiredLock(Show::State1, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, R},
+     {wiredLock(Show::DryCells, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, R},
     {Kind::PowerSupply, 5, 7, "蓄电池", Lock::WhenWired,
-     {wiredLock(Show::State1Cells, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "前方电极(F)："), off, off}, R},
+     {wiredLock(Show::StorageCells, "节数(Ν)："), on(Show::SupplyResistance), wiredLock(Show::Polarity, "前方电极(F)："), off, off}, R},
     {Kind::Switch, -1, -1, "开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
     {Kind::DoubleThrow, -1, -1, "双掷开关", Lock::Always, {off, locked(Show::Zero), off, off, off}, kNotConsulted},
     {Kind::Lamp, -1, -1, "常规电灯", Lock::WhileTemperatureLamp,
-     {off, on(Show::D2), on(Show::LampState, "元件状态(C)："), on(Show::D4), off}, R | RV},
+     {off, on(Show::Resistance), on(Show::LampState, "元件状态(C)："), on(Show::RatedVolts), off}, R | RV},
     {Kind::TemperatureLamp, -1, -1, "变阻电灯", Lock::Never,
-     {off, on(Show::D5), on(Show::LampState, "元件状态(C)："), on(Show::D4), off}, R | RV},
-    {Kind::Bell, -1, -1, "内击式直流电铃", Lock::Always, {off, on(Show::D2), off, on(Show::D4), off}, R | RV},
+     {off, on(Show::LampBaseOhms), on(Show::LampState, "元件状态(C)："), on(Show::RatedVolts), off}, R | RV},
+    {Kind::Bell, -1, -1, "内击式直流电铃", Lock::Always, {off, on(Show::Resistance), off, on(Show::RatedVolts), off}, R | RV},
     {Kind::Resistor, -1, -1, "教学电阻", Lock::Always,
-     {off, on(Show::D2), on(Show::ResistorState, "元件状态(C)："), off, off}, R | C},
-    {Kind::ResistanceBox, -1, -1, "电阻箱", Lock::Always, {off, on(Show::D2), off, off, off}, kNotConsulted},
-    {Kind::Rheostat, -1, -1, "变阻器", Lock::Always, {off, on(Show::D2), locked(Show::State1Whole), off, off}, R},
+     {off, on(Show::Resistance), on(Show::ResistorState, "元件状态(C)："), off, off}, R | C},
+    {Kind::ResistanceBox, -1, -1, "电阻箱", Lock::Always, {off, on(Show::Resistance), off, off, off}, kNotConsulted},
+    {Kind::Rheostat, -1, -1, "变阻器", Lock::Always, {off, on(Show::Resistance), locked(Show::SliderPercent), off, off}, R},
     {Kind::Motor, -1, -1, "电动机", Lock::Always,
-     {off, off, off, on(Show::D4), on(Show::D5, "额定功率(W)：")}, RV | RC},
-    {Kind::Galvanometer, -1, -1, "灵敏电流计", Lock::Always, {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
+     {off, off, off, on(Show::RatedVolts), on(Show::RatedWatts, "额定功率(W)：")}, RV | RC},
+    {Kind::Galvanometer, -1, -1, "灵敏电流计", Lock::Always, {off, on(Show::AmmeterResistance), off, off, on(Show::CurrentRange)}, R | RC},
     {Kind::Ammeter, -1, -1, "通用电流表", Lock::WhenWired,
-     {off, on(Show::AmmeterResistance), off, off, on(Show::D3)}, R | RC},
+     {off, on(Show::AmmeterResistance), off, off, on(Show::CurrentRange)}, R | RC},
     {Kind::DoubleAmmeter, -1, -1, "双量程电流表", Lock::WhenWired,
-     {off, on(Show::AmmeterResistance), off, off, locked(Show::D3)}, R},
+     {off, on(Show::AmmeterResistance), off, off, locked(Show::CurrentRange)}, R},
     {Kind::Voltmeter, -1, -1, "通用电压表", Lock::WhenWired,
-     {off, on(Show::VoltmeterResistance), off, on(Show::D4), off}, R | RV},
+     {off, on(Show::VoltmeterResistance), off, on(Show::VoltageRange), off}, R | RV},
     {Kind::DoubleVoltmeter, -1, -1, "双量程电压表", Lock::WhenWired,
-     {off, on(Show::VoltmeterResistance), off, locked(Show::D4), off}, R},
+     {off, on(Show::VoltmeterResistance), off, locked(Show::VoltageRange), off}, R},
     {Kind::Multimeter, -1, -1, "多用表", Lock::Always, {off, off, off, off, off}, kNotConsulted},
     {Kind::Diode, -1, -1, "发光二极管", Lock::Always,
      {on(Show::DiodeColour, "颜色(C)："), off, wiredLock(Show::Polarity, "左侧极性(L)："), off, off}, kNotConsulted},
     {Kind::BindingPost, -1, -1, "接线柱", Lock::Always, {off, off, off, off, off}, kNotConsulted},
     {Kind::TestBench, -1, -1, "电阻测试台", Lock::Always,
-     {on(Show::MetalName, "金属丝："), locked(Show::D2Rounded6), off, on(Show::D4, "长度（cm)："),
-      on(Show::D3, "直径（mm)：")}, R},
-    {Kind::HeatingFlask, -1, -1, "电热烧瓶", Lock::Always, {off, on(Show::D2Rounded6), off, off, off}, kNotConsulted},
+     {on(Show::MetalName, "金属丝："), locked(Show::ResistanceRounded6), off, on(Show::WireLength, "长度（cm)："),
+      on(Show::WireDiameter, "直径（mm)：")}, R},
+    {Kind::HeatingFlask, -1, -1, "电热烧瓶", Lock::Always, {off, on(Show::ResistanceRounded6), off, off, off}, kNotConsulted},
 }};
 // clang-format on
 static_assert(namesEveryKind(kRows));
@@ -121,7 +126,8 @@ constexpr std::array<PanelBox, 5> kValueBoxes = {PanelBox::Voltage, PanelBox::Re
 const PanelRow* rowFor(const ComponentRecord& r) {
     for (const auto& row : kRows) {
         if (row.kind != r.kind) continue;
-        if (row.variantLow < 0 || (r.state1 >= row.variantLow && r.state1 <= row.variantHigh)) return &row;
+        if (row.variantLow < 0 || (supplyVariant(r) >= row.variantLow && supplyVariant(r) <= row.variantHigh))
+            return &row;
     }
     return nullptr; // an unknown kind, or a supply variant outside the table
 }
@@ -147,40 +153,50 @@ Shown showValue(Show show, const ComponentRecord& r) {
         return {""};
     case Show::Zero:
         return {"0"};
-    case Show::D1:
-        return {formatNumber(r.d1)};
-    case Show::D2:
-        return {formatNumber(r.d2)};
-    case Show::D3:
-        return {formatNumber(r.d3)};
-    case Show::D4:
-        return {formatNumber(r.d4)};
-    case Show::D5:
-        return {formatNumber(r.d5)};
-    case Show::D2Rounded6:
-        return {formatNumber(roundHalfAway(r.d2, 6))};
-    case Show::State1:
-        return {std::to_string(r.state1)};
-    case Show::State1Cells:
-        return {std::to_string(r.state1 - 4)};
-    case Show::State1Whole:
-        return {formatNumber(roundHalfAway(r.state1, 0))};
+    case Show::SupplyVolts:
+        return {formatNumber(supplySetVolts(r))};
+    case Show::Resistance:
+        return {formatNumber(resistanceOhms(r))};
+    case Show::ResistanceRounded6:
+        return {formatNumber(roundHalfAway(resistanceOhms(r), 6))};
+    case Show::RatedVolts:
+        return {formatNumber(ratedVolts(r))};
+    case Show::RatedWatts:
+        return {formatNumber(ratedWatts(r))};
+    case Show::LampBaseOhms:
+        return {formatNumber(lampBaseOhms(r))};
+    case Show::CurrentRange:
+        return {formatNumber(currentRange(r))};
+    case Show::VoltageRange:
+        return {formatNumber(voltageRange(r))};
+    case Show::WireLength:
+        return {formatNumber(wireLengthCm(r))};
+    case Show::WireDiameter:
+        return {formatNumber(wireDiameterMm(r))};
+    case Show::DryCells:
+        return {std::to_string(supplyVariant(r))};
+    case Show::StorageCells:
+        return {std::to_string(supplyVariant(r) - 4)};
+    case Show::SliderPercent:
+        return {formatNumber(roundHalfAway(sliderPercent(r), 0))};
     case Show::Polarity:
-        return {r.state2 == 0 ? "┼" : "─"};
+        return {polarity(r) == 0 ? "┼" : "─"};
     case Show::LampState:
-        return {r.state1 == 5 ? "损坏" : "正常"};
+        return {lampState(r) == 5 ? "损坏" : "正常"};
     case Show::ResistorState:
-        return {r.state1 == 0 ? "正常" : "损坏"};
+        return {resistorBroken(r) == 0 ? "正常" : "损坏"};
     case Show::SupplyResistance:
-        return {formatNumber(r.d2), r.d2 > kTolerance ? kRed : kBlack};
+        return {formatNumber(resistanceOhms(r)), resistanceOhms(r) > kTolerance ? kRed : kBlack};
     case Show::AmmeterResistance:
-        return std::fabs(r.d2) > kTolerance ? Shown{formatNumber(r.d2), kRed} : Shown{"≈0", kBlack};
+        return std::fabs(resistanceOhms(r)) > kTolerance ? Shown{formatNumber(resistanceOhms(r)), kRed}
+                                                         : Shown{"≈0", kBlack};
     case Show::VoltmeterResistance:
-        return std::fabs(r.d2) > kTolerance ? Shown{formatNumber(r.d2), kRed} : Shown{"∞", kBlack};
+        return std::fabs(resistanceOhms(r)) > kTolerance ? Shown{formatNumber(resistanceOhms(r)), kRed}
+                                                         : Shown{"∞", kBlack};
     case Show::DiodeColour:
-        return {pick(codeOf(r.d1), {"红色", "黄色", "蓝色"})};
+        return {pick(codeOf(diodeColour(r)), {"红色", "黄色", "蓝色"})};
     case Show::MetalName:
-        return {std::string(metalName(codeOf(r.d1)))};
+        return {std::string(metalName(codeOf(benchMetal(r))))};
     }
     return {""};
 }
@@ -224,7 +240,9 @@ void fillSettingsPanel(SettingsPanelState& panel, const ComponentRecord& record,
         panel.picture = PanelPicture::CheckMark;
         return;
     }
-    if (auto description = descriptionText(record.kind, record.state1)) panel.description = *description;
+    const int describedState =
+        record.kind == Kind::PowerSupply ? supplyVariant(record) : positiveInUse(record);
+    if (auto description = descriptionText(record.kind, describedState)) panel.description = *description;
     panel.text(PanelBox::Category) = row->category;
     panel.enable(PanelBox::Category, !isLocked(row->categoryLock, wired, temperatureLampPresent));
     for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,6 @@
 #include "solver/circuitNetlist.h"
 
+#include "model/componentFields.h"
 #include "model/kinds.h"
 #include "solver/componentStates.h"
 #include "solver/multimeterRanges.h"
@@ -32,7 +33,7 @@ struct BranchPlan {
 };
 
 double rheostatShare(const ComponentRecord& c) {
-    return std::clamp(c.state1, 0, 100) / 100.0;
+    return std::clamp(sliderPercent(c), 0, 100) / 100.0;
 }
 
 // The branches of one component between its ∧ and ∨ sides, and its contact nodes.
@@ -43,39 +44,41 @@ void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans,
     };
     switch (c.kind) {
     case Kind::PowerSupply:
-        plans.push_back(
-            {up(id), down(id), usableResistance(c.d2), supplyVolts(c), ElementRole::Supply, true});
+        plans.push_back({up(id), down(id), usableResistance(resistanceOhms(c)), supplyVolts(c),
+                         ElementRole::Supply, true});
         break;
     case Kind::Switch:
-        if (c.state1 == 1) contacts.push_back({up(id), down(id)});
+        if (switchClosed(c) == 1) contacts.push_back({up(id), down(id)});
         break;
     case Kind::DoubleThrow: {
         const std::string pole = halfTerminal(id, "左", kMarkDown);
         contacts.push_back({pole, halfTerminal(id, "右", kMarkUp)});
-        if (c.state1 == 1) contacts.push_back({halfTerminal(id, "左", kMarkUp), pole});
-        if (c.state1 == 3) contacts.push_back({pole, halfTerminal(id, "右", kMarkDown)});
+        if (throwPosition(c) == 1) contacts.push_back({halfTerminal(id, "左", kMarkUp), pole});
+        if (throwPosition(c) == 3) contacts.push_back({pole, halfTerminal(id, "右", kMarkDown)});
         break;
     }
     case Kind::Lamp:
-        twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(c.d2), ElementRole::Lamp);
+        twoTerminal(lampState(c) == kLampBurnt ? kOpen : usableResistance(resistanceOhms(c)),
+                    ElementRole::Lamp);
         break;
     case Kind::TemperatureLamp: {
-        double base = c.d5 > kTolerance ? c.d5 : c.d2;
-        twoTerminal(c.state1 == kLampBurnt ? kOpen : usableResistance(base), ElementRole::TemperatureLamp);
+        double base = lampBaseOhms(c) > kTolerance ? lampBaseOhms(c) : resistanceOhms(c);
+        twoTerminal(lampState(c) == kLampBurnt ? kOpen : usableResistance(base),
+                    ElementRole::TemperatureLamp);
         break;
     }
     case Kind::Resistor:
-        twoTerminal(c.state1 == 0 ? usableResistance(c.d2) : kOpen);
+        twoTerminal(resistorBroken(c) == 0 ? usableResistance(resistanceOhms(c)) : kOpen);
         break;
     case Kind::Bell:
     case Kind::ResistanceBox:
     case Kind::Motor:
     case Kind::TestBench:
     case Kind::HeatingFlask:
-        twoTerminal(usableResistance(c.d2));
+        twoTerminal(usableResistance(resistanceOhms(c)));
         break;
     case Kind::Rheostat: {
-        const double total = usableResistance(c.d2);
+        const double total = usableResistance(resistanceOhms(c));
         const double share = rheostatShare(c);
         const std::string slider = halfTerminal(id, "左", kMarkDown);
         contacts.push_back({slider, halfTerminal(id, "右", kMarkUp)});
@@ -87,14 +90,14 @@ void describeComponent(const ComponentRecord& c, std::vector<BranchPlan>& plans,
     case Kind::Galvanometer:
     case Kind::Ammeter:
     case Kind::DoubleAmmeter:
-        twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(c.d2));
+        twoTerminal(isIdealMeter(c) ? 0.0 : usableResistance(resistanceOhms(c)));
         break;
     case Kind::Voltmeter:
     case Kind::DoubleVoltmeter:
-        twoTerminal(isIdealMeter(c) ? kOpen : usableResistance(c.d2));
+        twoTerminal(isIdealMeter(c) ? kOpen : usableResistance(resistanceOhms(c)));
         break;
     case Kind::Multimeter: {
-        const auto& range = multimeterRange(c.state1);
+        const auto& range = multimeterRange(selectorPosition(c));
         if (probeTipsTouch(c)) contacts.push_back({up(id), down(id)});
         switch (range.function) {
         case MultimeterFunction::Off:
@@ -134,15 +137,15 @@ double usableResistance(double ohms) {
 }
 
 double supplyVolts(const ComponentRecord& supply) {
-    const int variant = supply.state1;
+    const int variant = supplyVariant(supply);
     if (variant >= 1 && variant <= 4) return 1.5 * variant;
     if (variant >= 5 && variant <= 7) return 2.0 * (variant - 4);
-    if (!std::isfinite(supply.d1) || isSentinel(supply.d1)) return 0.0;
-    return supply.d1;
+    if (!std::isfinite(supplySetVolts(supply)) || isSentinel(supplySetVolts(supply))) return 0.0;
+    return supplySetVolts(supply);
 }
 
 bool isIdealMeter(const ComponentRecord& meter) {
-    return meter.id.starts_with("理想") || std::fabs(meter.d2) <= kTolerance;
+    return meter.id.starts_with("理想") || std::fabs(resistanceOhms(meter)) <= kTolerance;
 }
 
 CircuitNetlist buildCircuitNetlist(const OneBased<ComponentRecord>& components,

@@ -1,5 +1,6 @@
 #include "solver/circuitReadings.h"
 
+#include "model/componentFields.h"
 #include "solver/componentStates.h"
 #include "solver/multimeterRanges.h"
 #include "text/numeric.h"
@@ -34,36 +35,40 @@ void writeContactReadings(const CircuitNetlist& net, const NodalSolution& nodal,
         across.from = net.nodeOf(c.id + std::string(kMarkUp));
         across.to = net.nodeOf(c.id + std::string(kMarkDown));
         c.voltage = branchVoltage(nodal, across);
-        c.resistance = c.state1 == 1 ? 0.0 : kInfiniteValue;
+        c.resistance = switchClosed(c) == 1 ? 0.0 : kInfiniteValue;
     }
-    if (c.kind == Kind::DoubleThrow) c.resistance = c.state1 == 1 || c.state1 == 3 ? 0.0 : kInfiniteValue;
+    if (c.kind == Kind::DoubleThrow)
+        c.resistance = throwPosition(c) == 1 || throwPosition(c) == 3 ? 0.0 : kInfiniteValue;
 }
 
 void restState(ComponentRecord& c) {
-    if ((c.kind == Kind::Lamp || c.kind == Kind::TemperatureLamp) && c.state1 != kLampBurnt) c.state1 = 0;
-    if (c.kind == Kind::Bell || c.kind == Kind::Motor || c.kind == Kind::Diode) c.state1 = 0;
+    if ((c.kind == Kind::Lamp || c.kind == Kind::TemperatureLamp) && lampState(c) != kLampBurnt)
+        lampState(c) = 0;
+    if (c.kind == Kind::Bell) bellRinging(c) = 0;
+    if (c.kind == Kind::Motor) motorSpeed(c) = 0;
+    if (c.kind == Kind::Diode) diodeLit(c) = 0;
     if (c.kind == Kind::HeatingFlask) {
-        c.state1 = 0;
-        c.d5 = kRoomTemperature;
+        flaskHeating(c) = 0;
+        flaskCelsius(c) = kRoomTemperature;
     }
 }
 
 void writeStates(ComponentRecord& c, const LinearBranch& b) {
-    const double rated = finiteValue(c.d4);
+    const double rated = finiteValue(ratedVolts(c));
     const double volts = b.open ? 0.0 : c.voltage; // a part that carries nothing stays at rest
     if (c.kind == Kind::Lamp || c.kind == Kind::TemperatureLamp) {
-        c.state1 = c.state1 == kLampBurnt ? kLampBurnt : lampBrightness(volts, rated);
-        if (c.kind == Kind::TemperatureLamp && !b.open) c.d2 = b.resistance;
+        lampState(c) = lampState(c) == kLampBurnt ? kLampBurnt : lampBrightness(volts, rated);
+        if (c.kind == Kind::TemperatureLamp && !b.open) resistanceOhms(c) = b.resistance;
     } else if (c.kind == Kind::Bell) {
-        c.state1 = bellRings(volts, rated) ? 1 : 0;
+        bellRinging(c) = bellRings(volts, rated) ? 1 : 0;
     } else if (c.kind == Kind::Motor) {
-        c.state1 = motorTicksPerFrame(volts, rated);
-        c.state2 = motorDirection(c.current, c.state2);
+        motorSpeed(c) = motorTicksPerFrame(volts, rated);
+        motorTurning(c) = motorDirection(c.current, motorTurning(c));
     } else if (c.kind == Kind::HeatingFlask) {
-        c.state1 = std::fabs(c.current) > kTolerance ? 1 : 0;
-        if (!c.state1) c.d5 = kRoomTemperature;
+        flaskHeating(c) = std::fabs(c.current) > kTolerance ? 1 : 0;
+        if (!flaskHeating(c)) flaskCelsius(c) = kRoomTemperature;
     } else if (c.kind == Kind::Diode) {
-        c.state1 = !b.open && c.current > kTolerance ? 1 : 0;
+        diodeLit(c) = !b.open && c.current > kTolerance ? 1 : 0;
     }
 }
 
@@ -80,7 +85,7 @@ void writeCircuitReadings(const CircuitNetlist& net, const CircuitSolution& solu
         nodesOfOwner[ownerOfTerminal(terminal)].push_back(node);
     if (solution.ok)
         for (int e : solution.burntElements)
-            components.at(net.elements[static_cast<std::size_t>(e)].component).state1 = kLampBurnt;
+            lampState(components.at(net.elements[static_cast<std::size_t>(e)].component)) = kLampBurnt;
 
     for (int ci = 1; ci <= components.count(); ++ci) {
         ComponentRecord& c = components.at(ci);
@@ -109,9 +114,10 @@ void writeCircuitReadings(const CircuitNetlist& net, const CircuitSolution& solu
         if (c.kind == Kind::PowerSupply) {
             c.current = nodal.shorted[e] ? kShortedCurrent : -nodal.current[e];
         } else if (c.kind == Kind::Rheostat) {
-            c.resistance = usableResistance(c.d2) < 0.0 ? kInfiniteValue : usableResistance(c.d2);
+            c.resistance = usableResistance(resistanceOhms(c)) < 0.0 ? kInfiniteValue
+                                                                     : usableResistance(resistanceOhms(c));
         } else if (c.kind == Kind::Multimeter) {
-            const auto& range = multimeterRange(c.state1);
+            const auto& range = multimeterRange(selectorPosition(c));
             if (range.function == MultimeterFunction::Resistance)
                 c.resistance = c.current > kTolerance * 1e-3
                                    ? range.batteryVolts / c.current - range.centreOhms
@@ -127,7 +133,7 @@ CircuitStatus decideCircuitStatus(const CircuitNetlist& net, const CircuitSoluti
         bool measuring = false;
         if (net.multimeter >= 0) {
             const auto& e = net.elements[static_cast<std::size_t>(net.multimeter)];
-            measuring = multimeterRange(components.at(e.component).state1).function ==
+            measuring = multimeterRange(selectorPosition(components.at(e.component))).function ==
                             MultimeterFunction::Resistance &&
                         e.branch.from >= 0 && e.branch.to >= 0;
         }
@@ -165,7 +171,8 @@ bool ohmmeterAcrossLiveCircuit(const CircuitNetlist& net, const OneBased<Compone
     if (net.multimeter < 0) return false;
     const auto index = static_cast<std::size_t>(net.multimeter);
     const CircuitElement& meter = net.elements[index];
-    if (multimeterRange(components.at(meter.component).state1).function != MultimeterFunction::Resistance)
+    if (multimeterRange(selectorPosition(components.at(meter.component))).function !=
+        MultimeterFunction::Resistance)
         return false;
     if (meter.branch.from < 0 || meter.branch.to < 0) return false;
     CircuitNetlist without = net;

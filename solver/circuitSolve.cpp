@@ -1,5 +1,6 @@
 #include "solver/circuitSolve.h"
 
+#include "model/componentFields.h"
 #include "solver/componentStates.h"
 #include "text/numeric.h"
 
@@ -70,7 +71,7 @@ class CircuitSolver {
         if (t < 0 || branches_[static_cast<std::size_t>(t)].open) return solveWithDiode();
         auto& lamp = branches_[static_cast<std::size_t>(t)];
         const double base = net_.elements[static_cast<std::size_t>(t)].branch.resistance;
-        const double rated = finiteValue(componentOf(t).d4);
+        const double rated = finiteValue(ratedVolts(componentOf(t)));
         NodalSolution at;
         auto excess = [&](double ohms) {
             lamp.resistance = ohms;
@@ -113,7 +114,7 @@ class CircuitSolver {
             const auto role = net_.elements[i].role;
             if ((role != ElementRole::Lamp && role != ElementRole::TemperatureLamp) || branches_[i].open)
                 continue;
-            const double rated = finiteValue(componentOf(static_cast<int>(i)).d4);
+            const double rated = finiteValue(ratedVolts(componentOf(static_cast<int>(i))));
             const double volts = branchVoltage(nodal, branches_[i]);
             if (lampBrightness(volts, rated) != kLampBurnt) continue;
             const double ratio = std::fabs(volts) / rated;

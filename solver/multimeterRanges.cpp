@@ -1,5 +1,6 @@
 #include "solver/multimeterRanges.h"
 
+#include "model/componentFields.h"
 #include "text/numeric.h"
 
 #include <array>
@@ -46,7 +47,7 @@ bool probeTipsTouch(const ComponentRecord& multimeter) {
 }
 
 double multimeterDeflection(const ComponentRecord& multimeter) {
-    const auto& range = multimeterRange(multimeter.state1);
+    const auto& range = multimeterRange(selectorPosition(multimeter));
     double reading = 0.0;
     switch (range.function) {
     case F::Off:

@@ -1,6 +1,7 @@
 #include "area/edit/animationTimer.h"
 
 #include "area/edit/editorShell.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "platform/services.h"
 #include "text/numeric.h"
@@ -14,11 +15,13 @@ constexpr int kLastMotorFrame = 17;
 
 // Returns true when the motor's frame changed.
 bool turnMotor(ComponentRecord& motor) {
-    motor.d1 += 1.0;
-    if (!greaterOrEqualTol(motor.d1, motor.state1)) return false;
-    motor.d1 = 0.0;
-    if (motor.state2 == 1 && ++motor.pictureNumber > kLastMotorFrame) motor.pictureNumber = kFirstMotorFrame;
-    if (motor.state2 == 2 && --motor.pictureNumber < kFirstMotorFrame) motor.pictureNumber = kLastMotorFrame;
+    motorTickCount(motor) += 1.0;
+    if (!greaterOrEqualTol(motorTickCount(motor), motorSpeed(motor))) return false;
+    motorTickCount(motor) = 0.0;
+    if (motorTurning(motor) == 1 && ++motor.pictureNumber > kLastMotorFrame)
+        motor.pictureNumber = kFirstMotorFrame;
+    if (motorTurning(motor) == 2 && --motor.pictureNumber < kFirstMotorFrame)
+        motor.pictureNumber = kLastMotorFrame;
     return true;
 }
 
@@ -53,12 +56,12 @@ void onMotorTimerTick() {
     if (g_analysisBusy == 1) return;
     bool ringing = false, redraw = false;
     for (ComponentRecord& c : g_components) {
-        if (c.kind == Kind::HeatingFlask && c.state1 == 1) {
-            c.d5 = heatedTemperature(c.d5, c.d2, c.current);
+        if (c.kind == Kind::HeatingFlask && flaskHeating(c) == 1) {
+            flaskCelsius(c) = heatedTemperature(flaskCelsius(c), resistanceOhms(c), c.current);
             redraw = true;
-        } else if (c.kind == Kind::Bell && c.state1 == 1) {
+        } else if (c.kind == Kind::Bell && bellRinging(c) == 1) {
             ringing = true;
-        } else if (c.kind == Kind::Motor && c.state1 >= 1) {
+        } else if (c.kind == Kind::Motor && motorSpeed(c) >= 1) {
             redraw = turnMotor(c) || redraw;
         }
     }

@@ -1,6 +1,7 @@
 #include "area/edit/componentFactory.h"
 
 #include "area/geometry/testBenchGeometry.h"
+#include "model/componentFields.h"
 #include "model/kinds.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void initComponentRecord(Kind kind, const OneBased<ComponentRecord>& components,
     record.y = y;
     record.label = nextLabelForKind(kind, components);
     record.labelFlag = isSingleByteText(record.label);
+    // The kind table's defaults, field for field as the record stores them.
     const KindDefaults& d = kindRow(kind).defaults;
     record.state1 = d.state1;
     record.state2 = d.state2;
@@ -58,11 +60,13 @@ void initComponentRecord(Kind kind, const OneBased<ComponentRecord>& components,
     record.d5 = d.d5;
     record.hiddenValues = d.hiddenValues;
     record.pictureNumber = mode == kFactoryBoardMode ? initialBoardSymbol(kind) : d.picture;
-    if (kind == Kind::Motor) record.d2 = record.d4 * record.d4 / record.d5;
+    if (kind == Kind::Motor)
+        resistanceOhms(record) = ratedVolts(record) * ratedVolts(record) / ratedWatts(record);
     if (kind == Kind::TestBench) {
-        int length = static_cast<int>(record.d4);
-        record.state2 = clipXFromLength(length, record.state1);
-        record.d2 = metalWireResistance(static_cast<int>(record.d1), record.d4, record.d3);
+        int length = static_cast<int>(wireLengthCm(record));
+        secondClipX(record) = clipXFromLength(length, firstClipX(record));
+        resistanceOhms(record) = metalWireResistance(static_cast<int>(benchMetal(record)),
+                                                     wireLengthCm(record), wireDiameterMm(record));
     }
     if (kind == Kind::Multimeter) {
         // Probe tips rest below the meter, their handles pointing away from its body.

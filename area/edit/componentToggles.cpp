@@ -3,6 +3,7 @@
 #include "area/edit/editorHost.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/wiring.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "platform/services.h"
 #include "solver/analyzeCircuit.h"
@@ -24,22 +25,22 @@ std::string withoutIdeal(std::string id) {
 } // namespace
 
 void toggleSwitch(ComponentRecord& c) {
-    c.state1 = c.state1 == 0 ? 1 : 0;
+    switchClosed(c) = switchClosed(c) == 0 ? 1 : 0;
 }
 
 void throwDoubleSwitch(ComponentRecord& c, int x) {
     if (x <= c.x + 103)
-        c.state1 = c.state1 == 1 ? 0 : 1;
+        throwPosition(c) = throwPosition(c) == 1 ? 0 : 1;
     else
-        c.state1 = c.state1 == 3 ? 2 : 3;
+        throwPosition(c) = throwPosition(c) == 3 ? 2 : 3;
 }
 
 void toggleLampBurnt(ComponentRecord& c) {
-    c.state1 = c.state1 == 5 ? 0 : 5;
+    lampState(c) = lampState(c) == 5 ? 0 : 5;
 }
 
 void toggleResistorBroken(ComponentRecord& c) {
-    c.state1 = c.state1 == 0 ? 1 : 0;
+    resistorBroken(c) = resistorBroken(c) == 0 ? 1 : 0;
 }
 
 void convertMeterVariant(ComponentRecord& meter) {
@@ -56,25 +57,25 @@ void convertMeterVariant(ComponentRecord& meter) {
             break;
         }
     const bool toDouble = meter.kind == Kind::DoubleAmmeter || meter.kind == Kind::DoubleVoltmeter;
-    meter.state2 = 1;
-    meter.d1 = kRestAngle;
+    zeroScrewFrame(meter) = 1;
+    needleRest(meter) = kRestAngle;
     if (toDouble && g_manualZeroing == 1)
-        meter.d1 += kZeroErrors[static_cast<std::size_t>(services().random->between(1, 8) - 1)];
-    meter.d2 = 0.0;
-    meter.state1 = 0;
+        needleRest(meter) += kZeroErrors[static_cast<std::size_t>(services().random->between(1, 8) - 1)];
+    resistanceOhms(meter) = 0.0;
+    positiveInUse(meter) = 0;
     meter.hiddenValues = 0;
-    if (meter.kind == Kind::DoubleAmmeter) meter.d3 = 3.0;
-    if (meter.kind == Kind::Ammeter) meter.d3 = 1.0;
-    if (meter.kind == Kind::DoubleVoltmeter) meter.d4 = 15.0;
-    if (meter.kind == Kind::Voltmeter) meter.d4 = 10.0;
+    if (meter.kind == Kind::DoubleAmmeter) currentRange(meter) = 3.0;
+    if (meter.kind == Kind::Ammeter) currentRange(meter) = 1.0;
+    if (meter.kind == Kind::DoubleVoltmeter) voltageRange(meter) = 15.0;
+    if (meter.kind == Kind::Voltmeter) voltageRange(meter) = 10.0;
     if (!toDouble) editorHost().closeDialWindowOfMeter(oldId);
 }
 
 void cyclePowerVariant(ComponentRecord& supply) {
-    supply.state1 = supply.state1 == 0 ? 4 : supply.state1 <= 4 ? 7 : 0;
-    supply.d1 = 6.0;
-    supply.state2 = 0;
-    supply.d2 = 0.0;
+    supplyVariant(supply) = supplyVariant(supply) == 0 ? 4 : supplyVariant(supply) <= 4 ? 7 : 0;
+    supplySetVolts(supply) = 6.0;
+    polarity(supply) = 0;
+    resistanceOhms(supply) = 0.0;
     supply.hiddenValues = 0;
 }
 
@@ -84,8 +85,8 @@ void toggleSelectedComponentState() {
     if (c.kind == Kind::PowerSupply || c.kind == Kind::Diode) {
         // Wires name the marks ∧ and ∨, so the polarity changes only while no wire touches the part.
         if (componentHasWire(c.id)) return;
-        c.state2 = c.state2 == 0 ? 1 : 0;
-        editorHost().showContactText(c.state2 == 0 ? "┼" : "─");
+        polarity(c) = polarity(c) == 0 ? 1 : 0;
+        editorHost().showContactText(polarity(c) == 0 ? "┼" : "─");
         redrawTable();
         return;
     }

@@ -1,17 +1,19 @@
 #include "area/edit/doubleRangeMeters.h"
 
+#include "model/componentFields.h"
+
 bool isDoubleRangeMeter(const ComponentRecord& c) {
     return c.kind == Kind::DoubleAmmeter || c.kind == Kind::DoubleVoltmeter;
 }
 
 bool positiveTerminalFree(const ComponentRecord& meter, int terminalNumber) {
-    return meter.state1 == 0 || meter.state1 == terminalNumber;
+    return positiveInUse(meter) == 0 || positiveInUse(meter) == terminalNumber;
 }
 
 void usePositiveTerminal(ComponentRecord& meter, int terminalNumber) {
-    meter.state1 = terminalNumber;
+    positiveInUse(meter) = terminalNumber;
     if (meter.kind == Kind::DoubleAmmeter)
-        meter.d3 = terminalNumber == 1 ? 0.6 : 3.0;
+        currentRange(meter) = terminalNumber == 1 ? 0.6 : 3.0;
     else
-        meter.d4 = terminalNumber == 1 ? 3.0 : 15.0;
+        voltageRange(meter) = terminalNumber == 1 ? 3.0 : 15.0;
 }

@@ -7,6 +7,7 @@
 #include "area/edit/wireGeometry.h"
 #include "area/geometry/componentGeometry.h"
 #include "area/geometry/testBenchGeometry.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "solver/analyzeCircuit.h"
 
@@ -50,8 +51,8 @@ void dragComponent(int x, int y) {
 void dragSlider(int x) {
     ComponentRecord& r = g_components.at(g_grabbedComponent);
     const int position = static_cast<int>(std::lround(rheostatPercentFromX(x - g_grabOffsetX - r.x)));
-    if (position == r.state1) return;
-    r.state1 = position;
+    if (position == sliderPercent(r)) return;
+    sliderPercent(r) = position;
     editorHost().refreshSettingsPanel(g_grabbedComponent);
     analyzeCircuit();
 }
@@ -68,17 +69,20 @@ void dragClip(int x) {
     ComponentRecord& b = g_components.at(g_grabbedComponent);
     const bool first = g_firstClipDragged == 1;
     const int wanted = x - g_grabOffsetX - b.x;
-    int length = first ? lengthBetween(wanted, b.state2) : lengthBetween(b.state1, wanted);
-    auto placed = [&](int cm) { return first ? baseXFromClip(cm, b.state2) : clipXFromLength(cm, b.state1); };
+    int length = first ? lengthBetween(wanted, secondClipX(b)) : lengthBetween(firstClipX(b), wanted);
+    auto placed = [&](int cm) {
+        return first ? baseXFromClip(cm, secondClipX(b)) : clipXFromLength(cm, firstClipX(b));
+    };
     while (length > 0 &&
            (first ? placed(length) < kBenchClips.firstClipMinX : placed(length) > kBenchWireEndX))
         --length;
     const int clipX = placed(length);
-    int& current = first ? b.state1 : b.state2;
+    int& current = first ? firstClipX(b) : secondClipX(b);
     if (clipX == current) return;
     current = clipX;
-    b.d4 = length;
-    b.d2 = metalWireResistance(static_cast<int>(b.d1), b.d4, b.d3);
+    wireLengthCm(b) = length;
+    resistanceOhms(b) =
+        metalWireResistance(static_cast<int>(benchMetal(b)), wireLengthCm(b), wireDiameterMm(b));
     updateProbeLeads(b.id + (first ? "∧" : "∨"), clipX - g_grabX);
     editorHost().refreshSettingsPanel(g_grabbedComponent);
     analyzeCircuit();

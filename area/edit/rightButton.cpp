@@ -3,6 +3,7 @@
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureState.h"
 #include "area/edit/hitTests.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 #include <array>
@@ -50,7 +51,7 @@ void onDisplayCanvasRightUp(int x, int y) {
     } else if (c.kind == Kind::Multimeter) {
         editorHost().showMultimeterWindow();
     } else if (c.kind == Kind::HeatingFlask) {
-        c.state2 = c.state2 == 0 ? 1 : 0;
+        calloutShown(c) = calloutShown(c) == 0 ? 1 : 0;
         redrawTable();
     } else {
         editorHost().showMeterDial(c);

@@ -8,6 +8,7 @@
 #include "area/edit/terminalHitTest.h"
 #include "area/edit/wireSelection.h"
 #include "area/geometry/componentGeometry.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 namespace {
@@ -19,12 +20,12 @@ void grabComponent(int index, int x, int y) {
     g_grabbedComponent = index;
     if (rheostatSliderContains(c, x, y)) {
         g_sliderDragged = 1;
-        g_grabOffsetX = x - (c.x + rheostatSliderX(c.state1));
+        g_grabOffsetX = x - (c.x + rheostatSliderX(sliderPercent(c)));
         return;
     }
     if (const int clip = benchClipAt(c, x, y)) {
         (clip == 1 ? g_firstClipDragged : g_secondClipDragged) = 1;
-        g_grabX = clip == 1 ? c.state1 : c.state2;
+        g_grabX = clip == 1 ? firstClipX(c) : secondClipX(c);
         g_grabOffsetX = x - (c.x + g_grabX);
         collectWiresAtTerminal(c.id + (clip == 1 ? "∧" : "∨"), g_wiresFromTerminal, g_wiresToTerminal,
                                g_looseWiresAtTerminal);

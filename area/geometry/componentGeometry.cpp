@@ -1,5 +1,6 @@
 #include "area/geometry/componentGeometry.h"
 
+#include "model/componentFields.h"
 #include "text/numeric.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ bool rowMatches(const KindGeometry& row, Kind kind, int variant, int polarity) {
 }
 
 bool polarityOf(const ComponentRecord& c) {
-    return c.state2 != 0;
+    return polarity(c) != 0;
 }
 
 std::string_view swappedMark(std::string_view suffix) {
@@ -121,7 +122,7 @@ const KindGeometry* kindGeometry(Kind kind, int variant, int polarity) {
 }
 
 const KindGeometry* geometryOf(const ComponentRecord& c) {
-    return kindGeometry(c.kind, c.kind == Kind::PowerSupply ? c.state1 : -1, polarityOf(c) ? 1 : 0);
+    return kindGeometry(c.kind, c.kind == Kind::PowerSupply ? supplyVariant(c) : -1, polarityOf(c) ? 1 : 0);
 }
 
 bool pictureBoxContains(const ComponentRecord& c, int x, int y) {
@@ -138,8 +139,8 @@ std::vector<PlacedTerminal> placedTerminals(const ComponentRecord& c) {
     const bool swap = g->polaritySwapsMarks && polarityOf(c);
     for (const auto& t : g->terminals) {
         Point anchor{c.x + t.anchor.x, c.y + t.anchor.y};
-        if (t.clip == 1) anchor.x += c.state1;
-        if (t.clip == 2) anchor.x += c.state2;
+        if (t.clip == 1) anchor.x += firstClipX(c);
+        if (t.clip == 2) anchor.x += secondClipX(c);
         out.push_back(
             {c.id + std::string(swap ? swappedMark(t.suffix) : t.suffix), anchor, t.radius, t.positive});
     }
@@ -191,7 +192,7 @@ double rheostatPercentFromX(int pictureX) {
 bool rheostatSliderContains(const ComponentRecord& r, int x, int y) {
     if (r.kind != Kind::Rheostat) return false;
     const auto& s = kRheostatSlider;
-    const int cx = r.x + rheostatSliderX(r.state1);
+    const int cx = r.x + rheostatSliderX(sliderPercent(r));
     const int top = r.y + s.pictureTop;
     return std::abs(x - cx) <= s.grabHalfWidth && y >= top && y <= top + s.pictureHeight;
 }
@@ -202,9 +203,9 @@ int benchClipAt(const ComponentRecord& b, int x, int y) {
     const int top = b.y + k.pictureTop;
     if (y < top || y > top + k.pictureHeight) return 0;
     // The second clip is drawn over the first, so it is tried first.
-    const int second = b.x + b.state2;
+    const int second = b.x + secondClipX(b);
     if (x >= second && x <= second + k.pictureWidth) return 2;
-    const int first = b.x + b.state1;
+    const int first = b.x + firstClipX(b);
     if (x >= first && x <= first + k.pictureWidth) return 1;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "area/geometry/componentGeometry.h"
 #include "area/render/needleAngle.h"
 #include "area/render/tableDrawing.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "text/numeric.h"
@@ -51,7 +52,7 @@ void drawFlaskExtras(Canvas& canvas, const ComponentRecord& c) {
     const int x = c.x + (kFlaskHeaterLeft + kFlaskHeaterRight - canvas.textWidth(text)) / 2;
     const int y = c.y + (kFlaskHeaterTop + kFlaskHeaterBottom - canvas.textHeight(text)) / 2;
     canvas.text(x, y, text);
-    if (c.state2 != 1) return;
+    if (calloutShown(c) != 1) return;
     drawSegment(canvas, calloutLeader(c), 0x6A6A70, 1);
     drawPictureOrFrame(canvas, flaskCallout(c));
     drawColumn(canvas, calloutColumn(c));
@@ -73,7 +74,7 @@ void drawComponent(Canvas& canvas, const ComponentRecord& c) {
         break;
     case Kind::Multimeter:
         drawSegment(canvas, selectorPointer(c), 0xF0F0F0, 3);
-        drawNeedle(canvas, c, c.d5 / kDegToRad);
+        drawNeedle(canvas, c, multimeterNeedle(c) / kDegToRad);
         break;
     case Kind::Rheostat:
         drawRheostatExtras(canvas, c);

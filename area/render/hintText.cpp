@@ -1,5 +1,6 @@
 #include "area/render/hintText.h"
 
+#include "model/componentFields.h"
 #include "model/kinds.h"
 #include "solver/multimeterRanges.h"
 #include "text/numberText.h"
@@ -46,7 +47,7 @@ std::vector<std::string> meterReadingTexts(const std::vector<ComponentRecord>& c
         } else if (isVoltmeterKind(c.kind)) {
             texts.push_back(c.label + "示数：" + readingText(c.voltage) + "V");
         } else if (c.kind == Kind::Multimeter) {
-            const MultimeterRange& range = multimeterRange(c.state1);
+            const MultimeterRange& range = multimeterRange(selectorPosition(c));
             switch (range.function) {
             case MultimeterFunction::Off:
                 break;

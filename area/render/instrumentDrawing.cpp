@@ -3,6 +3,7 @@
 #include "area/render/instrumentLook.h"
 #include "area/render/needleAngle.h"
 #include "area/render/tableDrawing.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 #include "text/numeric.h"
 
@@ -32,7 +33,7 @@ void drawEnlargedDialOn(Canvas& canvas, int slot) {
     const ComponentRecord* meter = componentById(slot == 1 ? g_dialWindow1Meter : g_dialWindow2Meter);
     if (!meter) return;
     drawOverlay(canvas, dialFace(*meter));
-    if (g_manualZeroing == 1) drawOverlay(canvas, dialScrew(meter->state2));
+    if (g_manualZeroing == 1) drawOverlay(canvas, dialScrew(zeroScrewFrame(*meter)));
     if (auto needle = dialNeedle(meterNeedleAngleDeg(*meter))) {
         canvas.setPen(0x101010, 2);
         canvas.line(needle->from.x, needle->from.y, needle->to.x, needle->to.y);
@@ -58,7 +59,7 @@ void drawMultimeterWindowOn(Canvas& canvas) {
     drawOverlay(canvas, multimeterSelector(g_multimeterWindowSelector));
     const ComponentRecord* m = multimeter();
     if (!m) return;
-    double a = m->d5;
+    double a = multimeterNeedle(*m);
     // The needle shows from where it leaves the cover of its pivot, 38 pixels above the pivot.
     double t = std::tan(a);
     double startX = std::fabs(t) < 1e-9 ? 209.0 : 209.0 - 38.0 / t;

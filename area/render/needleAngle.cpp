@@ -1,5 +1,6 @@
 #include "area/render/needleAngle.h"
 
+#include "model/componentFields.h"
 #include "model/kinds.h"
 #include "solver/multimeterRanges.h"
 #include "text/numeric.h"
@@ -17,19 +18,20 @@ double meterReading(const ComponentRecord& meter) {
 }
 
 double meterRange(const ComponentRecord& meter) {
-    return isVoltmeterKind(meter.kind) ? meter.d4 : meter.d3;
+    return isVoltmeterKind(meter.kind) ? voltageRange(meter) : currentRange(meter);
 }
 
 double meterNeedleAngleDeg(const ComponentRecord& meter) {
-    return meter.d1 + kMeterSweepDeg * needleFraction(meterReading(meter), meterRange(meter));
+    return needleRest(meter) + kMeterSweepDeg * needleFraction(meterReading(meter), meterRange(meter));
 }
 
 double multimeterFraction(const ComponentRecord& m) {
     double f = multimeterDeflection(m);
-    if (multimeterRange(m.state1).function == MultimeterFunction::Resistance) f *= 1.0 + (m.d2 - 90.0) / 60.0;
+    if (multimeterRange(selectorPosition(m)).function == MultimeterFunction::Resistance)
+        f *= 1.0 + (ohmZeroKnob(m) - 90.0) / 60.0;
     return std::clamp(f, kNeedleLowStop, kNeedleHighStop);
 }
 
 double multimeterNeedleAngle(const ComponentRecord& m) {
-    return (m.d1 + kMultimeterSweepDeg * multimeterFraction(m)) * kDegToRad;
+    return (mechanicalZero(m) + kMultimeterSweepDeg * multimeterFraction(m)) * kDegToRad;
 }

@@ -1,5 +1,7 @@
 #include "area/render/pictureCatalog.h"
 
+#include "model/componentFields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,18 +55,18 @@ int meterPicture(Kind kind) {
 int componentPicture(const ComponentRecord& c) {
     switch (c.kind) {
     case Kind::PowerSupply:
-        return supplyPicture(c.state1, c.state2);
+        return supplyPicture(supplyVariant(c), polarity(c));
     case Kind::Switch:
-        return c.state1 == 1 ? pic::kSwitchClosed : pic::kSwitchOpen;
+        return switchClosed(c) == 1 ? pic::kSwitchClosed : pic::kSwitchOpen;
     case Kind::DoubleThrow:
-        return pic::kDoubleThrow + std::clamp(c.state1, 0, 3);
+        return pic::kDoubleThrow + std::clamp(throwPosition(c), 0, 3);
     case Kind::Lamp:
     case Kind::TemperatureLamp:
-        return lampPicture(c.state1, c.kind == Kind::TemperatureLamp);
+        return lampPicture(lampState(c), c.kind == Kind::TemperatureLamp);
     case Kind::Bell:
-        return c.state1 == 1 ? pic::kBellRinging : pic::kBellStill;
+        return bellRinging(c) == 1 ? pic::kBellRinging : pic::kBellStill;
     case Kind::Resistor:
-        return c.state1 == 0 ? pic::kResistorIntact : pic::kResistorBroken;
+        return resistorBroken(c) == 0 ? pic::kResistorIntact : pic::kResistorBroken;
     case Kind::ResistanceBox:
         return pic::kResistanceBox;
     case Kind::Rheostat:
@@ -82,13 +84,13 @@ int componentPicture(const ComponentRecord& c) {
     case Kind::Multimeter:
         return pic::kMultimeter;
     case Kind::Diode:
-        return diodePicture(asIndex(c.d1), c.state1 != 0, c.state2);
+        return diodePicture(asIndex(diodeColour(c)), diodeLit(c) != 0, polarity(c));
     case Kind::BindingPost:
         return pic::kBindingPost;
     case Kind::TestBench:
-        return benchPicture(asIndex(c.d1));
+        return benchPicture(asIndex(benchMetal(c)));
     case Kind::HeatingFlask:
-        return c.state1 == 1 ? pic::kFlaskHeating : pic::kFlask;
+        return flaskHeating(c) == 1 ? pic::kFlaskHeating : pic::kFlask;
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "area/render/needleAngle.h"
 #include "area/render/renderTargets.h"
 #include "area/render/tableDrawing.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 void renderArea(int updateReadings) {
@@ -12,7 +13,7 @@ void renderArea(int updateReadings) {
         tableTarget().draw([](Canvas& canvas) { drawExperimentTable(canvas); });
     } else if (g_components.valid(g_multimeterIndex)) {
         auto& m = g_components.at(g_multimeterIndex);
-        m.d5 = multimeterNeedleAngle(m);
+        multimeterNeedle(m) = multimeterNeedleAngle(m);
     }
     if (g_dialWindow1Open == 1) drawEnlargedDial(1);
     if (g_dialWindow2Open == 1) drawEnlargedDial(2);

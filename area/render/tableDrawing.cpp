@@ -7,6 +7,7 @@
 #include "area/render/needleAngle.h"
 #include "area/render/tableLook.h"
 #include "area/render/wirePath.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 #include <cmath>
@@ -67,7 +68,8 @@ void drawSelectedWireHandles(Canvas& canvas) {
 void drawExperimentTable(Canvas& canvas) {
     canvas.clear(kTableBackground);
     if (g_components.valid(g_multimeterIndex))
-        g_components.at(g_multimeterIndex).d5 = multimeterNeedleAngle(g_components.at(g_multimeterIndex));
+        multimeterNeedle(g_components.at(g_multimeterIndex)) =
+            multimeterNeedleAngle(g_components.at(g_multimeterIndex));
 
     for (const auto& c : g_components)
         drawComponent(canvas, c);

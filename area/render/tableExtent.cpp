@@ -1,6 +1,7 @@
 #include "area/render/tableExtent.h"
 
 #include "area/geometry/componentGeometry.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ Point tableExtent() {
         if (!g) continue;
         reach(extent, c.x + g->width, c.y + g->height);
         reach(extent, c.x + g->label.x + kLabelReach, c.y + g->label.y + kLabelReach);
-        if (c.kind == Kind::HeatingFlask && c.state2 == 1)
+        if (c.kind == Kind::HeatingFlask && calloutShown(c) == 1)
             reach(extent, c.x + kFlaskCalloutOffset.x + kFlaskCalloutWidth,
                   c.y + kFlaskCalloutOffset.y + kFlaskCalloutHeight);
         if (c.kind == Kind::Multimeter) {

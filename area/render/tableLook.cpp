@@ -2,6 +2,7 @@
 
 #include "area/geometry/componentGeometry.h"
 #include "area/render/pictureCatalog.h"
+#include "model/componentFields.h"
 #include "text/numberText.h"
 #include "text/numeric.h"
 
@@ -14,7 +15,8 @@ PictureRef componentRef(int number) {
 
 Column column(const ComponentRecord& c, Point origin, const ThermometerScale& scale) {
     int x = origin.x + scale.columnX;
-    return {{{x, origin.y + scale.baseY}, {x, origin.y + thermometerLevelY(scale, c.d5)}}, scale.columnWidth};
+    return {{{x, origin.y + scale.baseY}, {x, origin.y + thermometerLevelY(scale, flaskCelsius(c))}},
+            scale.columnWidth};
 }
 } // namespace
 
@@ -38,8 +40,9 @@ std::optional<Segment> tableNeedle(const ComponentRecord& c, double angleDeg) {
 }
 
 Segment selectorPointer(const ComponentRecord& m) {
-    double a =
-        multimeterSelectorAngleDeg(m.state1 >= 1 && m.state1 <= 20 ? m.state1 : 1) * 3.14159265358979 / 180.0;
+    double a = multimeterSelectorAngleDeg(
+                   selectorPosition(m) >= 1 && selectorPosition(m) <= 20 ? selectorPosition(m) : 1) *
+               3.14159265358979 / 180.0;
     Point centre{m.x + kMultimeterSelectorCentre.x, m.y + kMultimeterSelectorCentre.y};
     return {centre,
             {centre.x + static_cast<int>(std::lround(kMultimeterSelectorPointer * std::cos(a))),
@@ -48,7 +51,7 @@ Segment selectorPointer(const ComponentRecord& m) {
 
 PlacedPicture rheostatSlider(const ComponentRecord& c) {
     const auto& s = kRheostatSlider;
-    return {componentRef(pic::kRheostatSlider), c.x + rheostatSliderX(c.state1) - s.pictureWidth / 2,
+    return {componentRef(pic::kRheostatSlider), c.x + rheostatSliderX(sliderPercent(c)) - s.pictureWidth / 2,
             c.y + s.pictureTop, s.pictureWidth, s.pictureHeight};
 }
 
@@ -63,7 +66,8 @@ std::vector<TerminalLetter> rheostatLetters(const ComponentRecord& c) {
 PlacedPicture benchClip(const ComponentRecord& c, int which) {
     const auto& k = kBenchClips;
     return {componentRef(which == 1 ? pic::kFirstClip : pic::kSecondClip),
-            c.x + (which == 1 ? c.state1 : c.state2), c.y + k.pictureTop, k.pictureWidth, k.pictureHeight};
+            c.x + (which == 1 ? firstClipX(c) : secondClipX(c)), c.y + k.pictureTop, k.pictureWidth,
+            k.pictureHeight};
 }
 
 Column flaskColumn(const ComponentRecord& c) {
@@ -86,7 +90,7 @@ Segment calloutLeader(const ComponentRecord& c) {
 }
 
 std::string flaskHeaterText(const ComponentRecord& c) {
-    return formatNumber(roundHalfAway(c.d2, 6)) + "Ω";
+    return formatNumber(roundHalfAway(resistanceOhms(c), 6)) + "Ω";
 }
 
 PlacedPicture supplyFire(const ComponentRecord& supply) {
