@@ -62,9 +62,11 @@ void AnnotationEditor::open(int x, int y) {
     edit_->setFocus();
 }
 
-void AnnotationEditor::commit() {
-    if (!edit_->isVisible()) return;
-    edit_->hide();
+bool AnnotationEditor::holdsText() const {
+    return isOpen() && annotationFromEdit(editState()).has_value();
+}
+
+AnnotationEdit AnnotationEditor::editState() const {
     AnnotationEdit state;
     state.left = edit_->x();
     state.top = edit_->y();
@@ -77,6 +79,13 @@ void AnnotationEditor::commit() {
     state.font = font_;
     state.colour = g_currentColour;
     state.text = boxText(edit_);
+    return state;
+}
+
+void AnnotationEditor::commit() {
+    if (!edit_->isVisible()) return;
+    const AnnotationEdit state = editState();
+    edit_->hide();
     edit_->clear();
     if (auto record = annotationFromEdit(state)) {
         g_annotations.append(*record);

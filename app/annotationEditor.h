@@ -8,6 +8,7 @@
 
 #include <functional>
 
+struct AnnotationEdit;
 class QTextEdit;
 class QWidget;
 
@@ -22,6 +23,8 @@ class AnnotationEditor : public QObject {
     // Hides and empties the box without storing (a new or opened experiment).
     void discard();
     bool isOpen() const;
+    // True while the box is open with a text a commit would store.
+    bool holdsText() const;
 
     // The font of the box, for the annotation being typed and the next ones.
     void setFont(const FontRecord& font);
@@ -37,6 +40,7 @@ class AnnotationEditor : public QObject {
 
   private:
     void refit();
+    AnnotationEdit editState() const;
     QWidget* canvas_;
     QTextEdit* edit_;
     FontRecord font_;

@@ -7,6 +7,7 @@
 #include "area/edit/gestureState.h"
 #include "area/render/renderArea.h"
 #include "diagram/qt/diagramWindow.h"
+#include "model/documentChanges.h"
 #include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/services.h"
@@ -40,7 +41,9 @@ void emptySettingsPanel(const ExperimentWidgets& w) {
 }
 
 void newExperiment() {
+    if (!confirmDiscardChanges(DocumentKind::Experiment)) return;
     clearExperiment();
+    markDocumentUnmodified(DocumentKind::Experiment);
     selectPowerTool();
 }
 
@@ -68,7 +71,7 @@ void onToolbarNewExperiment() {
 }
 
 void onMenuOpenExperiment() {
-    openDocumentFile(1);
+    if (confirmDiscardChanges(DocumentKind::Experiment)) openDocumentFile(1);
 }
 
 void onMenuSaveExperiment() {
@@ -111,6 +114,10 @@ void installExperimentDocumentHooks() {
     hooks.afterOpen = [] {
         switchToSelectTool();
         solveExperiment();
+    };
+    hooks.hasPendingEdit = [] {
+        const ExperimentWidgets* w = experimentWidgets();
+        return w && w->annotations->holdsText();
     };
     setDocumentHooks(DocumentKind::Experiment, hooks);
 }

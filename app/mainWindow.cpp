@@ -16,10 +16,12 @@
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "area/render/tableExtent.h"
+#include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/qt/qtCanvas.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -168,6 +170,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (canvasHooks().abortGesture) canvasHooks().abortGesture();
     QMainWindow::mouseMoveEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The drawing on the board goes with the program too.
+    if (!confirmDiscardChanges(DocumentKind::Experiment) || !confirmDiscardChanges(DocumentKind::Drawing)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::recordFrameCorrections() {

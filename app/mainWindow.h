@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Closing ends the program: unsaved work is asked for first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildCentre();

@@ -85,6 +85,13 @@ QToolBar* buildMenuBar(QMainWindow* window, MenuActions& a) {
     a.manual = item(a.help, "使用帮助", onMenuHelp);
     a.about = item(a.help, "关于Varistell", onMenuAbout);
 
+    // The keys everyone reaches for; held by the window too, so they work with the menus closed.
+    a.newExperiment->setShortcut(QKeySequence::New);
+    a.openExperiment->setShortcut(QKeySequence::Open);
+    a.saveExperiment->setShortcut(QKeySequence::Save);
+    a.manual->setShortcut(QKeySequence(Qt::Key_F1));
+    window->addActions({a.newExperiment, a.openExperiment, a.saveExperiment, a.manual});
+
     menuButton(bar, "文件(&F)", a.file);
     menuButton(bar, "帮助(&H)", a.help);
     window->addToolBar(Qt::TopToolBarArea, bar);

@@ -1,5 +1,6 @@
 #include "model/documentCommands.h"
 
+#include "model/documentChanges.h"
 #include "model/documentModel.h"
 #include "model/documentReader.h"
 #include "model/documentWriter.h"
@@ -59,6 +60,7 @@ bool openDocumentPath(DocumentKind kind, const std::string& path) {
     call(hooksOf(kind).clearTarget);
     installDocument(std::move(read.document));
     call(hooksOf(kind).afterOpen);
+    markDocumentUnmodified(kind);
     return true;
 }
 
@@ -74,6 +76,7 @@ bool saveDocumentPath(DocumentKind kind, const std::string& path) {
         report(prefix + written.error);
         return false;
     }
+    markDocumentUnmodified(kind);
     return true;
 }
 
@@ -92,4 +95,21 @@ int saveDocumentFile(int type) {
     const auto path = services().files->saveFile(title, filterOf(kind));
     if (!path) return 0;
     return saveDocumentPath(kind, *path) ? 1 : 0;
+}
+
+bool confirmDiscardChanges(DocumentKind kind) {
+    const DocumentHooks& hooks = hooksOf(kind);
+    const bool pending = hooks.hasPendingEdit && hooks.hasPendingEdit();
+    if (!pending && !isDocumentModified(kind)) return true;
+    const char* text =
+        kind == DocumentKind::Drawing ? "当前手绘图已修改，是否保存？" : "当前实验已修改，是否保存？";
+    switch (services().messages->askYesNoCancel(kTitle, text)) {
+    case Answer::Yes:
+        return saveDocumentFile(static_cast<int>(kind)) == 1;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
 }

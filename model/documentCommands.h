@@ -23,6 +23,9 @@ struct DocumentHooks {
     // The document is in the model: choose the select tool, then solve (experiment) or redraw
     // the board (drawing).
     std::function<void()> afterOpen;
+    // True while the window holds work not yet in the model (an annotation being typed), which
+    // counts as a change; `beforeSave` puts it there.
+    std::function<bool()> hasPendingEdit;
 };
 void setDocumentHooks(DocumentKind kind, DocumentHooks hooks);
 
@@ -31,6 +34,12 @@ void setDocumentHooks(DocumentKind kind, DocumentHooks hooks);
 int openDocumentFile(int type);
 // 1 when saved, 0 when cancelled or failed (a failure has been reported).
 int saveDocumentFile(int type);
+
+// Before a command that replaces or closes the document: when it is modified (or a pending edit
+// is held), asks "当前实验已修改，是否保存？" / "当前手绘图已修改，是否保存？" (Yes/No/Cancel,
+// titled "提示："); Yes saves through the save dialog. True when the command may go on: nothing
+// to lose, saved, or No; false after Cancel or a save cancelled or failed.
+bool confirmDiscardChanges(DocumentKind kind);
 
 // The same without the dialog (command line, tests); false after a reported failure.
 bool openDocumentPath(DocumentKind kind, const std::string& path);

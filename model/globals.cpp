@@ -1,5 +1,7 @@
 #include "model/globals.h"
 
+#include "model/documentChanges.h"
+
 OneBased<ComponentRecord> g_components;
 OneBased<WireRecord> g_wires;
 OneBased<AnnotationRecord> g_annotations;
@@ -117,4 +119,6 @@ void resetModel() {
     g_multimeterWindowSelector = 1;
     g_multimeterWindowScrewFrame = 1;
     g_analysisBusy = 0;
+    markDocumentUnmodified(DocumentKind::Experiment);
+    markDocumentUnmodified(DocumentKind::Drawing);
 }

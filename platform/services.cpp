@@ -5,7 +5,8 @@ namespace {
 // Inert defaults, so core code never meets a null service.
 class NullMessages final : public MessageBoxes {
     void inform(std::string_view, std::string_view, MessageIcon) override {}
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
+    bool askYesNo(std::string_view, std::string_view, DefaultButton) override { return false; }
+    Answer askYesNoCancel(std::string_view, std::string_view) override { return Answer::Cancel; }
 };
 class NullFiles final : public FileDialogs {
     std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
@@ -41,7 +42,9 @@ Services current = defaults();
 
 } // namespace
 
-Services& services() { return current; }
+Services& services() {
+    return current;
+}
 
 Services installServices(const Services& s) {
     Services previous = current;
@@ -53,4 +56,12 @@ Services installServices(const Services& s) {
     current.random = s.random ? s.random : d.random;
     current.settings = s.settings ? s.settings : d.settings;
     return previous;
+}
+
+bool openFileOrShowWhere(const std::string& path) {
+    if (current.shell->openPath(path)) return true;
+    current.messages->inform(
+        "提示：", "无法打开文件“" + path + "”：没有找到能打开它的程序。\r\n请到这个位置手动打开它。",
+        MessageIcon::Information);
+    return false;
 }

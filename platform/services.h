@@ -7,17 +7,25 @@
 #include <string_view>
 
 enum class MessageIcon { None, Information, Question, Warning };
+// The answer of a Yes/No/Cancel box; closing the box is Cancel.
+enum class Answer { Yes, No, Cancel };
+// The button Enter presses: No for a question whose Yes destroys something.
+enum class DefaultButton { Yes, No };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
-    virtual void inform(std::string_view title, std::string_view text, MessageIcon icon = MessageIcon::Information) = 0;
+    virtual void inform(std::string_view title, std::string_view text,
+                        MessageIcon icon = MessageIcon::Information) = 0;
     // Yes/No with the question icon; true for Yes.
-    virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+    virtual bool askYesNo(std::string_view title, std::string_view text,
+                          DefaultButton preset = DefaultButton::Yes) = 0;
+    // Yes/No/Cancel with the question icon, Yes the default.
+    virtual Answer askYesNoCancel(std::string_view title, std::string_view text) = 0;
 };
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // filter like "*.aie"; nullopt when cancelled.
     virtual std::optional<std::string> openFile(std::string_view title, std::string_view filter) = 0;
@@ -25,26 +33,27 @@ public:
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
-    virtual bool openPath(const std::string& path) = 0; // the desktop's handler for the file
+    // Opens the file with the desktop's handler; false when none could.
+    virtual bool openPath(const std::string& path) = 0;
 };
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual void startBellLoop() = 0;
     virtual void stopBell() = 0;
 };
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual int between(int low, int high) = 0; // inclusive
 };
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::optional<std::string> read(std::string_view name) = 0;
     // false when the value could not be written.
@@ -64,3 +73,7 @@ struct Services {
 Services& services();
 // Installs the given services; null members keep the inert defaults. Returns the previous set.
 Services installServices(const Services& s);
+
+// Opens a file with the desktop's handler; when none can, says so with the file's full path,
+// so the user can open it by hand. False after that message.
+bool openFileOrShowWhere(const std::string& path);

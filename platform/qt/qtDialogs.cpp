@@ -33,16 +33,25 @@ QWidget* dialogParent() {
 } // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(std::string_view title, std::string_view text, MessageIcon icon,
-                                            bool yesNo, QWidget* parent) {
+                                            MessageButtons buttons, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(toQ(title));
     box->setText(boxText(text));
     box->setIcon(toQIcon(icon));
-    if (yesNo) {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
-    } else {
+    switch (buttons) {
+    case MessageButtons::Ok:
         box->setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+    case MessageButtons::NoYes:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::Cancel); // closing the box cancels too
+        break;
     }
     return box;
 }
@@ -66,12 +75,26 @@ std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, s
 }
 
 void QtMessageBoxes::inform(std::string_view title, std::string_view text, MessageIcon icon) {
-    makeMessageBox(title, text, icon, false, dialogParent())->exec();
+    makeMessageBox(title, text, icon, MessageButtons::Ok, dialogParent())->exec();
 }
 
-bool QtMessageBoxes::askYesNo(std::string_view title, std::string_view text) {
-    return makeMessageBox(title, text, MessageIcon::Question, true, dialogParent())->exec() ==
+bool QtMessageBoxes::askYesNo(std::string_view title, std::string_view text, DefaultButton preset) {
+    const MessageButtons buttons =
+        preset == DefaultButton::No ? MessageButtons::NoYes : MessageButtons::YesNo;
+    return makeMessageBox(title, text, MessageIcon::Question, buttons, dialogParent())->exec() ==
            QMessageBox::Yes;
+}
+
+Answer QtMessageBoxes::askYesNoCancel(std::string_view title, std::string_view text) {
+    switch (makeMessageBox(title, text, MessageIcon::Question, MessageButtons::YesNoCancel, dialogParent())
+                ->exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 std::optional<std::string> QtFileDialogs::openFile(std::string_view title, std::string_view filter) {

@@ -7,9 +7,12 @@
 
 #include <memory>
 
+// The buttons of a message box; the first named is the default.
+enum class MessageButtons { Ok, YesNo, NoYes, YesNoCancel };
+
 // The dialogs are built here and run by the services; tests inspect what is built.
 std::unique_ptr<QMessageBox> makeMessageBox(std::string_view title, std::string_view text, MessageIcon icon,
-                                            bool yesNo, QWidget* parent);
+                                            MessageButtons buttons, QWidget* parent);
 // filter like "*.aie"; a save dialog adds the filter's extension to a name typed without one
 // and asks before overwriting.
 std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, std::string_view filter,
@@ -18,7 +21,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, s
 class QtMessageBoxes final : public MessageBoxes {
   public:
     void inform(std::string_view title, std::string_view text, MessageIcon icon) override;
-    bool askYesNo(std::string_view title, std::string_view text) override;
+    bool askYesNo(std::string_view title, std::string_view text, DefaultButton preset) override;
+    Answer askYesNoCancel(std::string_view title, std::string_view text) override;
 };
 
 class QtFileDialogs final : public FileDialogs {

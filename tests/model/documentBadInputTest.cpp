@@ -94,7 +94,7 @@ class DocumentBadInput : public ::testing::Test {
         g_selectedComponent = 2;
         installDocument(fullDrawingDocument());
         for (DocumentKind kind : {DocumentKind::Experiment, DocumentKind::Drawing})
-            setDocumentHooks(kind, {nullptr, [this] { ++hookCalls; }, [this] { ++hookCalls; }});
+            setDocumentHooks(kind, {nullptr, [this] { ++hookCalls; }, [this] { ++hookCalls; }, nullptr});
     }
     void TearDown() override {
         setDocumentHooks(DocumentKind::Experiment, {});

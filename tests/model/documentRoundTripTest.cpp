@@ -134,6 +134,7 @@ TEST_F(DocumentRoundTrip, CommandsGoThroughTheDialogsAndTheWindowsHooks) {
                 [&calls, k] {
                     calls.push_back("afterOpen " + k + " parts " + std::to_string(g_components.count()));
                 },
+                nullptr,
             });
     }
     installDocument(fullExperimentDocument());

@@ -1,38 +1,40 @@
 #include "support/fakeServices.h"
 
+namespace {
+template <class T> T nextOf(std::deque<T>& queue, T otherwise) {
+    if (queue.empty()) return otherwise;
+    T answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+} // namespace
+
 void FakeMessageBoxes::inform(std::string_view title, std::string_view text, MessageIcon icon) {
-    shown.push_back({std::string(title), std::string(text), icon, false});
+    shown.push_back({std::string(title), std::string(text), icon});
 }
 
-bool FakeMessageBoxes::askYesNo(std::string_view title, std::string_view text) {
-    shown.push_back({std::string(title), std::string(text), MessageIcon::Question, true});
-    if (answers.empty()) return defaultAnswer;
-    bool answer = answers.front();
-    answers.pop_front();
-    return answer;
+bool FakeMessageBoxes::askYesNo(std::string_view title, std::string_view text, DefaultButton preset) {
+    shown.push_back({std::string(title), std::string(text), MessageIcon::Question, true, false, preset});
+    return nextOf(answers, defaultAnswer);
+}
+
+Answer FakeMessageBoxes::askYesNoCancel(std::string_view title, std::string_view text) {
+    shown.push_back({std::string(title), std::string(text), MessageIcon::Question, false, true});
+    return nextOf(choices, defaultChoice);
 }
 
 std::string FakeMessageBoxes::lastText() const {
     return shown.empty() ? std::string() : shown.back().text;
 }
 
-namespace {
-std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& answers) {
-    if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-} // namespace
-
 std::optional<std::string> FakeFileDialogs::openFile(std::string_view title, std::string_view filter) {
     requests.push_back({false, std::string(title), std::string(filter)});
-    return nextAnswer(openAnswers);
+    return nextOf(openAnswers, std::optional<std::string>());
 }
 
 std::optional<std::string> FakeFileDialogs::saveFile(std::string_view title, std::string_view filter) {
     requests.push_back({true, std::string(title), std::string(filter)});
-    return nextAnswer(saveAnswers);
+    return nextOf(saveAnswers, std::optional<std::string>());
 }
 
 bool FakeShell::openPath(const std::string& path) {
@@ -52,10 +54,7 @@ void FakeSound::stopBell() {
 
 int FakeRandom::between(int low, int high) {
     requests.emplace_back(low, high);
-    if (sequence.empty()) return low;
-    int value = sequence.front();
-    sequence.pop_front();
-    return value;
+    return nextOf(sequence, low);
 }
 
 std::optional<std::string> FakeSettings::read(std::string_view name) {

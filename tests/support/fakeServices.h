@@ -18,7 +18,9 @@ struct ShownMessage {
     std::string title;
     std::string text;
     MessageIcon icon = MessageIcon::None;
-    bool yesNo = false; // asked with Yes/No
+    bool yesNo = false;       // asked with Yes/No
+    bool yesNoCancel = false; // asked with Yes/No/Cancel
+    DefaultButton preset = DefaultButton::Yes;
 };
 
 class FakeMessageBoxes final : public MessageBoxes {
@@ -26,9 +28,12 @@ class FakeMessageBoxes final : public MessageBoxes {
     std::vector<ShownMessage> shown;
     std::deque<bool> answers; // answers to askYesNo, in order; defaultAnswer once used up
     bool defaultAnswer = false;
+    std::deque<Answer> choices; // answers to askYesNoCancel, in order; defaultChoice once used up
+    Answer defaultChoice = Answer::Cancel;
 
     void inform(std::string_view title, std::string_view text, MessageIcon icon) override;
-    bool askYesNo(std::string_view title, std::string_view text) override;
+    bool askYesNo(std::string_view title, std::string_view text, DefaultButton preset) override;
+    Answer askYesNoCancel(std::string_view title, std::string_view text) override;
     // The text of the last message ("" when none was shown).
     std::string lastText() const;
 };

@@ -245,7 +245,10 @@ TEST_F(Annotations, NewExperimentFromTheMenuDiscardsTheToolbarCommits) {
     setExperimentTool(Tool::of(ToolType::Annotation));
     QTest::mouseClick(window->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
     typeText(child<QTextEdit>("实物注释编辑框"), QStringLiteral("甲"));
+    // The typed text is work: asked first, and No lets it go with the experiment.
+    fake->messages.choices.push_back(Answer::No);
     onMenuNewExperiment();
+    EXPECT_EQ(fake->messages.lastText(), "当前实验已修改，是否保存？");
     EXPECT_EQ(g_annotations.count(), 0);
     EXPECT_EQ(g_currentTool, Tool::place(Kind::PowerSupply));
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,25 +49,39 @@ TEST(QtSettingsStore, TheProgramsStoreBelongsToTheUser) {
         << file.toStdString();
 }
 
-TEST(QtDialogs, MessageBoxesShowTitleTextIconAndButtons) {
+TEST(QtDialogs, MessageBoxesShowTitleTextIconButtonsAndDefault) {
     struct Case {
         MessageIcon icon;
-        bool yesNo;
+        MessageButtons buttons;
         QMessageBox::Icon qtIcon;
-        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButtons qtButtons;
+        QMessageBox::StandardButton preset; // NoButton: none set
     };
     const Case cases[] = {
-        {MessageIcon::None, false, QMessageBox::NoIcon, QMessageBox::Ok},
-        {MessageIcon::Information, false, QMessageBox::Information, QMessageBox::Ok},
-        {MessageIcon::Question, true, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+        {MessageIcon::None, MessageButtons::Ok, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::NoButton},
+        {MessageIcon::Information, MessageButtons::Ok, QMessageBox::Information, QMessageBox::Ok,
+         QMessageBox::NoButton},
+        {MessageIcon::Question, MessageButtons::YesNo, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+        {MessageIcon::Question, MessageButtons::NoYes, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {MessageIcon::Question, MessageButtons::YesNoCancel, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
     };
     for (const Case& c : cases) {
-        auto box = makeMessageBox("提示：", "第一行\r\n第二行", c.icon, c.yesNo, nullptr);
+        auto box = makeMessageBox("提示：", "第一行\r\n第二行", c.icon, c.buttons, nullptr);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("提示："));
         EXPECT_EQ(box->text(), QStringLiteral("第一行\n第二行"));
         EXPECT_EQ(box->icon(), c.qtIcon);
-        EXPECT_EQ(box->standardButtons(), c.buttons);
+        EXPECT_EQ(box->standardButtons(), c.qtButtons);
+        if (c.preset != QMessageBox::NoButton) {
+            EXPECT_EQ(box->defaultButton(), box->button(c.preset));
+        }
     }
+    // Closing the three-button box is Cancel, never a silent No.
+    auto box = makeMessageBox("提示：", "当前实验已修改，是否保存？", MessageIcon::Question,
+                              MessageButtons::YesNoCancel, nullptr);
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
 }
 
 TEST(QtDialogs, SaveDialogAddsTheExtensionAndAsksBeforeOverwriting) {

@@ -1,0 +1,72 @@
+#include "model/documentChanges.h"
+
+#include "model/documentModel.h"
+#include "model/documentWriter.h"
+
+#include <array>
+
+namespace {
+
+// The first state of a lamp whose filament has broken: the user's to mend, so it counts.
+constexpr int kBurntFilament = 5;
+
+std::array<std::string, 2> g_unmodifiedText;
+
+std::string& unmodifiedText(DocumentKind kind) {
+    return g_unmodifiedText[kind == DocumentKind::Drawing ? 1 : 0];
+}
+
+// The fields the solve and the animation write, put at rest.
+void putAtRest(ComponentRecord& c) {
+    switch (c.kind) {
+    case Kind::Lamp:
+    case Kind::TemperatureLamp:
+        if (c.state1 != kBurntFilament) c.state1 = 0;
+        if (c.kind == Kind::TemperatureLamp) c.d2 = c.d5; // the resistance in use follows the base
+        break;
+    case Kind::Bell:
+    case Kind::Diode:
+        c.state1 = 0;
+        break;
+    case Kind::Motor:
+        c.state1 = c.state2 = 0;
+        c.d1 = 0.0;
+        c.pictureNumber = 0;
+        break;
+    case Kind::HeatingFlask:
+        c.state1 = 0;
+        c.d5 = 0.0;
+        break;
+    case Kind::Multimeter:
+        c.d5 = 0.0; // the needle's angle
+        break;
+    default:
+        break;
+    }
+}
+
+bool isEmpty(const Document& d) {
+    return d.components.empty() && d.wires.empty() && d.junctions.empty() && d.annotations.empty() &&
+           d.arrows.empty();
+}
+
+// The text to compare; empty for an empty document.
+std::string comparedText(DocumentKind kind) {
+    Document d = documentFromModel(kind);
+    if (isEmpty(d)) return {};
+    if (kind == DocumentKind::Experiment)
+        for (ComponentRecord& c : d.components)
+            putAtRest(c);
+    return writeDocumentText(d);
+}
+
+} // namespace
+
+bool isDocumentModified(DocumentKind kind) {
+    const std::string now = comparedText(kind);
+    return !now.empty() && now != unmodifiedText(kind);
+}
+
+void markDocumentUnmodified(DocumentKind kind) {
+    unmodifiedText(kind) = comparedText(kind);
+}
