@@ -64,5 +64,5 @@ void saveCanvasPicture(int canvasNumber, const QImage& picture) {
                                     MessageIcon::Information);
         return;
     }
-    if (services().messages->askYesNo("提示：", texts.savedOffer)) services().shell->openPath(path);
+    if (services().messages->askYesNo("提示：", texts.savedOffer)) openFileOrShowWhere(path);
 }

@@ -57,8 +57,12 @@ void openUserManual() {
     const std::string program = fromQ(QCoreApplication::applicationDirPath());
     const std::string data = fromQ(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const std::string path = userManualPath(program, data);
-    if (path.empty() || !services().shell->openPath(path))
-        services().messages->inform("提示：",
-                                    "无法打开使用帮助文件“" + std::string(kUserManualFileName) + "”。",
-                                    MessageIcon::Information);
+    if (!path.empty()) {
+        openFileOrShowWhere(path);
+        return;
+    }
+    services().messages->inform("提示：",
+                                "无法写出使用帮助文件“" + std::string(kUserManualFileName) + "”：文件夹“" +
+                                    program + "”和“" + data + "”都无法写入。",
+                                MessageIcon::Information);
 }

@@ -84,3 +84,9 @@ bool fileExists(const std::string& path) {
 std::string fileNameOf(const std::string& path) {
     return utf8Of(pathOf(path).filename());
 }
+
+std::string absolutePathOf(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(pathOf(path), ec);
+    return ec ? path : utf8Of(absolute.lexically_normal());
+}

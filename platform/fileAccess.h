@@ -26,5 +26,8 @@ FileReadResult readWholeFile(const std::string& path, std::size_t maxBytes);
 
 bool fileExists(const std::string& path);
 
+// The path made absolute from the current folder (as it is when that fails).
+std::string absolutePathOf(const std::string& path);
+
 // The last component of a path ("a/b/实验.aie" gives "实验.aie").
 std::string fileNameOf(const std::string& path);

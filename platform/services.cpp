@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/fileAccess.h"
+
 namespace {
 
 // Inert defaults, so core code never meets a null service.
@@ -60,8 +62,9 @@ Services installServices(const Services& s) {
 
 bool openFileOrShowWhere(const std::string& path) {
     if (current.shell->openPath(path)) return true;
-    current.messages->inform(
-        "提示：", "无法打开文件“" + path + "”：没有找到能打开它的程序。\r\n请到这个位置手动打开它。",
-        MessageIcon::Information);
+    current.messages->inform("提示：",
+                             "无法打开文件“" + absolutePathOf(path) +
+                                 "”：没有找到能打开它的程序。\r\n请到这个位置手动打开它。",
+                             MessageIcon::Information);
     return false;
 }

@@ -16,8 +16,10 @@ void onDisplayCanvasRightDown(int x, int y);
 // point, or shows or hides a heating flask's thermometer.
 void onDisplayCanvasRightUp(int x, int y);
 // Double-click with the select tool operates the component under the point; with the delete
-// tool on an empty place it clears all wires, annotations and arrows.
+// tool on an empty place it asks kConfirmClearTable (Yes/No, No the default) and on Yes clears
+// all wires, annotations and arrows.
 void onDisplayCanvasDoubleClick(int x, int y);
+inline constexpr const char* kConfirmClearTable = "确定要删除所有导线、注释文字和箭头吗？";
 
 // The select tool's press (part of the left press).
 void selectToolPress(int x, int y);

@@ -7,6 +7,7 @@
 #include "area/edit/wiring.h"
 #include "area/geometry/componentGeometry.h"
 #include "model/globals.h"
+#include "platform/services.h"
 #include "solver/analyzeCircuit.h"
 
 namespace {
@@ -89,6 +90,8 @@ void onDisplayCanvasDoubleClick(int x, int y) {
     if (g_currentTool.is(ToolType::Select) && g_drawingWire == 0) {
         operateComponentAt(x, y);
     } else if (g_currentTool.is(ToolType::Delete) && g_deleteHit == 0) {
+        // One double-click would take every wire of a lesson: asked first, No the default.
+        if (!services().messages->askYesNo("提示：", kConfirmClearTable, DefaultButton::No)) return;
         g_wires.clear();
         g_annotations.clear();
         g_arrows.clear();

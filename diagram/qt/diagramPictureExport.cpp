@@ -20,7 +20,6 @@ bool saveDiagramPicture(const QImage& picture) {
         services().messages->inform("提示：", "图片保存失败，请检查文件名和保存位置。");
         return false;
     }
-    if (services().messages->askYesNo("提示：", "成功保存简化电路图，是否查看？"))
-        services().shell->openPath(name);
+    if (services().messages->askYesNo("提示：", "成功保存简化电路图，是否查看？")) openFileOrShowWhere(name);
     return true;
 }

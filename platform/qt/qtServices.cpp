@@ -6,16 +6,10 @@
 #include "platform/qt/qtString.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QUrl>
 
 #include <algorithm>
-
-bool QtShell::openPath(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQ(path)));
-}
 
 QtRandom::QtRandom() : engine_(std::random_device{}()) {}
 

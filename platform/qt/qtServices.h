@@ -8,6 +8,8 @@
 
 void installQtServices();
 
+// Where the desktop has the freedesktop opener, it is run and its exit status is the answer (Qt
+// only reports that the opener started); elsewhere Qt's desktop services answer.
 class QtShell final : public Shell {
   public:
     bool openPath(const std::string& path) override;

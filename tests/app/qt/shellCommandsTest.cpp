@@ -113,6 +113,17 @@ TEST_F(PictureExport, CancelledOrFailedSaves) {
     EXPECT_EQ(QImage(QString::fromStdString(dir.file("d.bmp"))).size(), QSize(30, 20));
 }
 
+TEST_F(PictureExport, AViewerThatCannotOpenThePictureIsToldWithItsPath) {
+    TempDir dir;
+    fake->shell.succeed = false;
+    fake->files.saveAnswers.push_back(dir.file("实验图.bmp"));
+    fake->messages.answers.push_back(true);
+    saveCanvasPicture(1);
+    ASSERT_EQ(fake->messages.shown.size(), 2u);
+    EXPECT_EQ(fake->messages.shown[1].text, "无法打开文件“" + dir.file("实验图.bmp") +
+                                                "”：没有找到能打开它的程序。\r\n请到这个位置手动打开它。");
+}
+
 using ToolSelection = MainWindowTest;
 
 TEST_F(ToolSelection, ToolsShowTheirPageButtonsAndHints) {

@@ -2,6 +2,7 @@
 
 #include "app/menuCommands.h"
 #include "app/menus.h"
+#include "app/shellCommands.h"
 #include "app/tableCanvas.h"
 #include "model/documentChanges.h"
 #include "model/documentCommands.h"
@@ -173,4 +174,22 @@ TEST_F(UnsavedWork, TheStandardKeysRunTheMenuCommands) {
     EXPECT_TRUE(g_components.empty());
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(fake->shell.opened.size(), 1u);
+}
+
+TEST_F(UnsavedWork, ClearingEveryWireAsksFirstNoTheDefault) {
+    const std::string lesson = experimentFile();
+    ASSERT_TRUE(openDocumentPath(DocumentKind::Experiment, lesson));
+    const int wires = g_wires.count();
+    setExperimentTool(Tool::of(ToolType::Delete));
+    const QPoint empty(window->canvas()->width() - 30, window->canvas()->height() - 30);
+    for (bool yes : {false, true}) {
+        fake->messages.shown.clear();
+        fake->messages.answers = {yes};
+        QTest::mouseDClick(window->canvas(), Qt::LeftButton, {}, empty);
+        ASSERT_EQ(fake->messages.shown.size(), 1u);
+        EXPECT_EQ(fake->messages.shown[0].text, "确定要删除所有导线、注释文字和箭头吗？");
+        EXPECT_EQ(fake->messages.shown[0].preset, DefaultButton::No);
+        EXPECT_EQ(g_wires.count(), yes ? 0 : wires);
+    }
+    EXPECT_EQ(g_components.count(), kLessonParts);
 }

@@ -52,8 +52,12 @@ TEST(UserManual, OpensTheDocumentOrSaysWhy) {
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     EXPECT_NE(fake.shell.opened[0].find(std::string(kUserManualFileName)), std::string::npos);
     EXPECT_TRUE(fake.messages.shown.empty());
+    // No program takes it: the message says where the file is, to be opened by hand.
     fake.shell.succeed = false;
     openUserManual();
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].title, "提示：");
+    EXPECT_NE(fake.messages.shown[0].text.find("“" + fake.shell.opened[0] + "”"), std::string::npos)
+        << fake.messages.shown[0].text;
+    EXPECT_EQ(fake.shell.opened[0].front(), '/');
 }

@@ -105,6 +105,19 @@ TEST_F(DoubleClick, DeleteToolClearsWiresNotesAndArrowsOnlyWhenItsClickDeletedNo
     useTool(Tool::of(ToolType::Delete));
     doubleClick(anchor("电源1∧"));
     EXPECT_EQ(g_wires.count(), 1) << "the first click deleted a wire; the double-click adds nothing";
+    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // Asked first, No the default; No keeps everything.
+    fake.messages.answers = {false, true};
+    doubleClick({700, 600});
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "确定要删除所有导线、注释文字和箭头吗？");
+    EXPECT_EQ(fake.messages.shown[0].title, "提示：");
+    EXPECT_TRUE(fake.messages.shown[0].yesNo);
+    EXPECT_EQ(fake.messages.shown[0].preset, DefaultButton::No);
+    EXPECT_EQ(g_wires.count(), 1);
+    EXPECT_EQ(g_annotations.count(), 1);
+    EXPECT_EQ(g_arrows.count(), 1);
     doubleClick({700, 600});
     EXPECT_TRUE(g_wires.empty());
     EXPECT_TRUE(g_annotations.empty());

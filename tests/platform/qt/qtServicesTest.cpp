@@ -132,3 +132,24 @@ TEST(QtServices, InstallingPutsTheQtServicesInPlace) {
     EXPECT_NE(dynamic_cast<QtSound*>(services().sound), nullptr);
     installServices(previous);
 }
+
+TEST(QtServices, TheShellSaysWhenNoProgramOpenedTheFile) {
+    // A stand-in for the desktop's opener, found first on the path.
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    struct Case {
+        const char* script;
+        bool opened;
+    };
+    for (const Case& c : {Case{"exit 0", true}, Case{"exit 3", false}, Case{"exit 4", false},
+                          Case{"sleep 4", true}}) { // still running: the viewer runs in its foreground
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write(QByteArray("#!/bin/sh\n") + c.script + "\n");
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(QtShell().openPath("/tmp/图.bmp"), c.opened) << c.script;
+    }
+    qputenv("PATH", path);
+}
