@@ -1,5 +1,6 @@
 #include "model/documentChanges.h"
 
+#include "model/componentFields.h"
 #include "model/documentModel.h"
 #include "model/documentWriter.h"
 
@@ -21,24 +22,26 @@ void putAtRest(ComponentRecord& c) {
     switch (c.kind) {
     case Kind::Lamp:
     case Kind::TemperatureLamp:
-        if (c.state1 != kBurntFilament) c.state1 = 0;
-        if (c.kind == Kind::TemperatureLamp) c.d2 = c.d5; // the resistance in use follows the base
+        if (lampState(c) != kBurntFilament) lampState(c) = 0;
+        if (c.kind == Kind::TemperatureLamp) resistanceOhms(c) = lampBaseOhms(c); // the resistance in use
         break;
     case Kind::Bell:
+        bellRinging(c) = 0;
+        break;
     case Kind::Diode:
-        c.state1 = 0;
+        diodeLit(c) = 0;
         break;
     case Kind::Motor:
-        c.state1 = c.state2 = 0;
-        c.d1 = 0.0;
-        c.pictureNumber = 0;
+        motorSpeed(c) = motorTurning(c) = 0;
+        motorTickCount(c) = 0.0;
+        c.pictureNumber = 0; // the frame
         break;
     case Kind::HeatingFlask:
-        c.state1 = 0;
-        c.d5 = 0.0;
+        flaskHeating(c) = 0;
+        flaskCelsius(c) = 0.0;
         break;
     case Kind::Multimeter:
-        c.d5 = 0.0; // the needle's angle
+        multimeterNeedle(c) = 0.0;
         break;
     default:
         break;
