@@ -13,6 +13,7 @@
 #include "platform/qt/colourBarBitmap.h"
 #include "platform/qt/qtString.h"
 #include "properties/qt/propertiesUi.h"
+#include "properties/settingsPanel.h"
 #include "resources/qt/pictureLoader.h"
 #include "solver/analyzeCircuit.h"
 
@@ -55,8 +56,11 @@ void MainWindow::start(const std::string& commandLinePath) {
     hint_->showText(std::string(usageHint()));
     installExperimentDocumentHooks();
     installPropertiesUi(this, settings_);
-    // Every solve ends in a redraw with readings.
-    setCircuitRedraw([] { renderArea(1); });
+    // Every solve ends in a redraw with readings, and the panel tells what the solve changed.
+    setCircuitRedraw([] {
+        refreshSelectedSettingsPanel();
+        renderArea(1);
+    });
     timer_->start();
     // 9. Maximised (the whole screen also where no window manager maximises).
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());

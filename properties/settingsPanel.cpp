@@ -74,6 +74,10 @@ void refreshSettingsPanel(int target, int index) {
     propertiesHost().settingsPanelChanged();
 }
 
+void refreshSelectedSettingsPanel() {
+    if (g_components.valid(g_selectedComponent)) refreshSettingsPanel(kPanelTargetTable, g_selectedComponent);
+}
+
 void clearSettingsPanel() {
     SettingsPanelState empty;
     empty.description.clear();

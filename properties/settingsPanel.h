@@ -11,6 +11,10 @@ inline constexpr int kPanelTargetBoard = 2;
 // and makes it g_boardSelected. The index must be valid.
 void refreshSettingsPanel(int target, int index);
 
+// After a solve: the selected component's panel shows its values and state as the solve left
+// them (a lamp it burnt shows "损坏"); nothing while no component is selected.
+void refreshSelectedSettingsPanel();
+
 // Empties the main window's panel as clearing the experiment or deleting the selected component
 // does: no picture, black resistance text, default captions, empty texts.
 void clearSettingsPanel();
