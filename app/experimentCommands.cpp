@@ -1,5 +1,4 @@
 // The experiment's commands: clearing, new, open, save, the drawing board and the diagram, exit.
-#include "app/annotationEditor.h"
 #include "app/experimentWidgets.h"
 #include "app/menuCommands.h"
 #include "app/settingsPanel.h"
@@ -10,6 +9,7 @@
 #include "model/documentChanges.h"
 #include "model/documentCommands.h"
 #include "model/globals.h"
+#include "platform/qt/annotationEditBox.h"
 #include "platform/services.h"
 #include "properties/dialWindows.h"
 #include "properties/settingsPanel.h"

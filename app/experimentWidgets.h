@@ -2,7 +2,7 @@
 // The parts of the main window that the experiment's commands work on. The main window registers
 // them while it exists; without them the commands change only the model. The commands see these
 // parts, never the window class, so the window calls the commands without an include circle.
-class AnnotationEditor;
+class AnnotationEditBox;
 class ComponentBox;
 class HintBox;
 class QWidget;
@@ -18,7 +18,7 @@ struct ExperimentWidgets {
     SettingsPanel* settings = nullptr;
     ComponentBox* box = nullptr;
     ToolBox* tools = nullptr;
-    AnnotationEditor* annotations = nullptr;
+    AnnotationEditBox* annotations = nullptr;
     MenuActions* menu = nullptr;
 };
 

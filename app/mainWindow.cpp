@@ -1,9 +1,7 @@
 #include "app/mainWindow.h"
 
-#include "app/annotationEditor.h"
 #include "app/componentBox.h"
 #include "app/experimentEditor.h"
-#include "app/hintBox.h"
 #include "app/menuCommands.h"
 #include "app/menus.h"
 #include "app/settingsPanel.h"
@@ -18,6 +16,8 @@
 #include "area/render/tableExtent.h"
 #include "model/documentCommands.h"
 #include "model/globals.h"
+#include "platform/qt/annotationEditBox.h"
+#include "platform/qt/hintBox.h"
 #include "platform/qt/qtCanvas.h"
 
 #include <QAction>
@@ -116,12 +116,15 @@ void MainWindow::buildCentre() {
     row->addWidget(left);
     row->addWidget(tableScroll_, 1);
     row->addWidget(settings_);
-    hint_ = new HintBox(centre);
+    hint_ = new HintBox(QStringLiteral("实物提示超级编辑框"), centre);
+    hint_->setFixedHeight(58);
     outer->addLayout(row, 1);
     outer->addWidget(hint_);
     setCentralWidget(centre);
 
-    annotations_ = new AnnotationEditor(canvas_);
+    annotations_ = new AnnotationEditBox(canvas_, QStringLiteral("实物注释编辑框"));
+    annotations_->setFont(g_defaultFont);
+    annotations_->setColour(g_currentColour);
     annotations_->onRightPress = [] { switchToSelectTool(); };
     canvas_->beforeLeftPress = [] { commitExperimentAnnotation(); };
     canvas_->annotationPress = [](int x, int y) { openExperimentAnnotation(x, y); };

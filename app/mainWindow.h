@@ -9,7 +9,7 @@
 
 #include <string>
 
-class AnnotationEditor;
+class AnnotationEditBox;
 class ComponentBox;
 class HintBox;
 class QLineEdit;
@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow {
     SettingsPanel* settingsPanel() const { return settings_; }
     ComponentBox* componentBox() const { return box_; }
     ToolBox* toolBox() const { return tools_; }
-    AnnotationEditor* annotationEditor() const { return annotations_; }
+    AnnotationEditBox* annotationEditor() const { return annotations_; }
     QTimer* motorTimer() const { return timer_; }
     MenuActions& menuActions() const { return *menu_; }
 
@@ -64,7 +64,7 @@ class MainWindow : public QMainWindow {
     ComponentBox* box_ = nullptr;
     ToolBox* tools_ = nullptr;
     QLineEdit* focusSink_ = nullptr;
-    AnnotationEditor* annotations_ = nullptr;
+    AnnotationEditBox* annotations_ = nullptr;
     QTimer* timer_ = nullptr;
     MenuActions* menu_ = nullptr;
     ExperimentWidgets widgets_;

@@ -1,8 +1,8 @@
 #include "app/settingsPanel.h"
 
-#include "app/colourBar.h"
 #include "area/render/drawArrow.h"
 #include "model/globals.h"
+#include "platform/qt/colourBar.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
 

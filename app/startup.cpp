@@ -1,6 +1,4 @@
 // The main window's start-up, in the order the program has always followed.
-#include "app/annotationEditor.h"
-#include "app/hintBox.h"
 #include "app/mainWindow.h"
 #include "app/menuCommands.h"
 #include "app/settingsPanel.h"
@@ -10,7 +8,9 @@
 #include "model/displaySettings.h"
 #include "model/globals.h"
 #include "model/startupFile.h"
+#include "platform/qt/annotationEditBox.h"
 #include "platform/qt/colourBarBitmap.h"
+#include "platform/qt/hintBox.h"
 #include "platform/qt/qtString.h"
 #include "properties/qt/propertiesUi.h"
 #include "properties/settingsPanel.h"

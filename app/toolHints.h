@@ -1,11 +1,10 @@
 #pragma once
 // What choosing a tool shows: the settings page, the canvas's pointer and the hint.
 #include "model/tool.h"
+#include "platform/toolCursor.h"
 
 #include <string>
 #include <string_view>
-
-enum class ToolCursor { Hand, Arrow, Cross, TextBeam, Eraser, Brush };
 
 struct ToolLook {
     int page = 0; // page of the settings tab control

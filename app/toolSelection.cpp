@@ -1,25 +1,33 @@
 // Choosing tools and colours, and the annotation box's commit, for the main window.
-#include "app/annotationEditor.h"
 #include "app/componentBox.h"
 #include "app/experimentWidgets.h"
-#include "app/hintBox.h"
 #include "app/menuCommands.h"
 #include "app/settingsPanel.h"
 #include "app/shellCommands.h"
 #include "app/tableCanvas.h"
 #include "app/toolBox.h"
-#include "app/toolCursors.h"
 #include "app/toolHints.h"
+#include "area/render/annotationBox.h"
 #include "area/render/hintText.h"
 #include "area/render/renderArea.h"
 #include "model/globals.h"
+#include "platform/qt/annotationEditBox.h"
+#include "platform/qt/hintBox.h"
+#include "resources/qt/pictureCursors.h"
 
 void commitExperimentAnnotation() {
-    if (const ExperimentWidgets* w = experimentWidgets()) w->annotations->commit();
+    const ExperimentWidgets* w = experimentWidgets();
+    if (!w) return;
+    const std::optional<AnnotationEdit> edit = w->annotations->take(g_currentColour);
+    if (!edit) return;
+    if (auto record = annotationFromEdit(*edit)) {
+        g_annotations.append(*record);
+        renderArea(0);
+    }
 }
 
 void openExperimentAnnotation(int x, int y) {
-    if (const ExperimentWidgets* w = experimentWidgets()) w->annotations->open(x, y);
+    if (const ExperimentWidgets* w = experimentWidgets()) w->annotations->open(x, y, g_currentColour);
 }
 
 namespace {

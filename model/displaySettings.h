@@ -12,6 +12,8 @@
 //   arrow type          SWJLX          decimal text        0        0..1
 //   arrow blade         SWJRC          decimal text        15       10..30
 //   arrow shaft         SWJBC          decimal text        3        1..floor(blade / 2) - 3
+#include "model/storedSettings.h"
+
 #include <string_view>
 
 enum class DisplaySetting {
@@ -38,8 +40,3 @@ bool writeDisplaySetting(DisplaySetting setting);
 // store could not write it. A blade that no longer allows the shaft also thins the shaft, which
 // is written too.
 bool changeDisplaySetting(DisplaySetting setting, int value);
-
-// The thickest shaft an arrow with this blade may have.
-inline int arrowShaftLimit(int blade) {
-    return blade / 2 - 3;
-}

@@ -1,56 +1,7 @@
 #include "area/render/annotationBox.h"
 
-#include "text/gbk.h"
-
-#include <algorithm>
-
-std::vector<std::string_view> annotationLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-}
-
-AnnotationBoxSize measureAnnotationBox(std::string_view text, Canvas& canvas, const FontRecord& editFont) {
-    canvas.setFont(editFont);
-    AnnotationBoxSize size;
-    size.padWidth = canvas.textWidth("aaa");
-    size.lineHeight = canvas.textHeight("f");
-    if (text.empty()) {
-        size.width = size.padWidth;
-        size.height = size.lineHeight + 8;
-        return size;
-    }
-    auto lines = annotationLines(text);
-    std::string_view longest = lines.front();
-    for (auto line : lines)
-        if (gbkLength(line) > gbkLength(longest)) longest = line;
-    size.height = size.lineHeight * static_cast<int>(lines.size()) + 8;
-    size.width = canvas.textWidth(longest) + size.padWidth;
-    return size;
-}
-
-void measureAnnotationBox(std::string_view text, Canvas& canvas, const FontRecord& editFont, int* boxWidth,
-                          int* boxHeight, int* padWidth, int* lineHeight) {
-    AnnotationBoxSize size = measureAnnotationBox(text, canvas, editFont);
-    if (boxWidth) *boxWidth = size.width;
-    if (boxHeight) *boxHeight = size.height;
-    if (padWidth) *padWidth = size.padWidth;
-    if (lineHeight) *lineHeight = size.lineHeight;
-}
-
 std::optional<AnnotationRecord> annotationFromEdit(const AnnotationEdit& edit) {
-    // Line breaks count as blank too: a box of empty lines would be an invisible annotation.
-    bool blank = std::all_of(edit.text.begin(), edit.text.end(),
-                             [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
-    if (blank) return std::nullopt;
+    if (isBlankAnnotationText(edit.text)) return std::nullopt;
     AnnotationRecord record;
     record.x = edit.left + edit.caretX;
     record.y = edit.top + edit.caretY;

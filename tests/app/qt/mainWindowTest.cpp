@@ -1,7 +1,7 @@
 #include "mainWindowFixture.h"
 
 #include "app/componentBox.h"
-#include "app/hintBox.h"
+#include "platform/qt/hintBox.h"
 #include "app/menus.h"
 #include "app/settingsPanel.h"
 #include "app/tableCanvas.h"

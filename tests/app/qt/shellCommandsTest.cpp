@@ -1,7 +1,7 @@
 #include "mainWindowFixture.h"
 
-#include "app/annotationEditor.h"
-#include "app/hintBox.h"
+#include "platform/qt/annotationEditBox.h"
+#include "platform/qt/hintBox.h"
 #include "app/menuCommands.h"
 #include "app/menus.h"
 #include "app/settingsPanel.h"

@@ -1,7 +1,7 @@
 // The experiment editor on the real main window: tools chosen with their buttons, the mouse
 // driven on the canvas "显示画板" at canvas coordinates.
 #include "app/componentBox.h"
-#include "app/hintBox.h"
+#include "platform/qt/hintBox.h"
 #include "app/qt/mainWindowFixture.h"
 #include "app/tableCanvas.h"
 #include "area/edit/hitTests.h"

@@ -1,14 +1,16 @@
-#include "app/colourBar.h"
+#include "platform/qt/colourBar.h"
 
 #include "platform/qt/colourBarBitmap.h"
 
 #include <QMouseEvent>
 
-ColourBar::ColourBar(const QString& name, QWidget* parent) : QLabel(parent) {
+ColourBar::ColourBar(const QString& name, QWidget* parent, int width) : QLabel(parent) {
     setObjectName(name);
     if (g_colourBarBitmap.isNull()) createColourBarBitmap();
+    if (width <= 0) width = kColourBarWidth;
     setPixmap(QPixmap::fromImage(g_colourBarBitmap));
-    setFixedSize(kColourBarWidth, kColourBarHeight);
+    setScaledContents(true);
+    setFixedSize(width, kColourBarHeight);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("点击取色"));
@@ -17,7 +19,7 @@ ColourBar::ColourBar(const QString& name, QWidget* parent) : QLabel(parent) {
 void ColourBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !onPick) return;
     QPoint p = event->position().toPoint();
-    onPick(colourBarColourAt(p.x(), p.y()));
+    onPick(colourBarColourAt(p.x() * kColourBarWidth / width(), p.y()));
 }
 
 void ColourBar::mouseMoveEvent(QMouseEvent*) {

@@ -1,8 +1,5 @@
-#include "app/annotationEditor.h"
+#include "platform/qt/annotationEditBox.h"
 
-#include "area/render/annotationBox.h"
-#include "area/render/renderArea.h"
-#include "model/globals.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
 
@@ -26,9 +23,9 @@ std::string boxText(const QTextEdit* edit) {
 }
 } // namespace
 
-AnnotationEditor::AnnotationEditor(QWidget* canvas)
+AnnotationEditBox::AnnotationEditBox(QWidget* canvas, const QString& name)
     : QObject(canvas), canvas_(canvas), edit_(new QTextEdit(canvas)) {
-    edit_->setObjectName(QStringLiteral("实物注释编辑框"));
+    edit_->setObjectName(name);
     edit_->setAcceptRichText(false);
     edit_->setLineWrapMode(QTextEdit::NoWrap);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -37,36 +34,33 @@ AnnotationEditor::AnnotationEditor(QWidget* canvas)
     edit_->document()->setDocumentMargin(kMargin);
     edit_->viewport()->installEventFilter(this);
     edit_->hide();
-    font_ = g_defaultFont;
-    setColour(g_currentColour);
+    setColour(0);
     QObject::connect(edit_, &QTextEdit::textChanged, this, [this] {
         AnnotationBoxSize size = measure(boxText(edit_), font_);
         edit_->resize(size.width + 2 * kMargin, size.height);
     });
 }
 
-bool AnnotationEditor::isOpen() const {
+bool AnnotationEditBox::isOpen() const {
     return edit_->isVisible();
 }
 
-void AnnotationEditor::open(int x, int y) {
+void AnnotationEditBox::open(int x, int y, int colour) {
     AnnotationBoxSize size = measure("", font_);
     padWidth_ = size.padWidth;
     lineHeight_ = size.lineHeight;
     edit_->clear();
     edit_->setFont(toQFont(font_));
     edit_->setGeometry(x, y - size.lineHeight / 2, size.width + 2 * kMargin, size.height);
-    setColour(g_currentColour);
+    setColour(colour);
     edit_->show();
     edit_->raise();
     edit_->setFocus();
 }
 
-bool AnnotationEditor::holdsText() const {
-    return isOpen() && annotationFromEdit(editState()).has_value();
-}
-
-AnnotationEdit AnnotationEditor::editState() const {
+std::optional<AnnotationEdit> AnnotationEditBox::take(int colour) {
+    if (!edit_->isVisible()) return std::nullopt;
+    edit_->hide();
     AnnotationEdit state;
     state.left = edit_->x();
     state.top = edit_->y();
@@ -77,39 +71,33 @@ AnnotationEdit AnnotationEditor::editState() const {
     state.padWidth = padWidth_;
     state.lineHeight = lineHeight_;
     state.font = font_;
-    state.colour = g_currentColour;
+    state.colour = colour;
     state.text = boxText(edit_);
+    edit_->clear();
     return state;
 }
 
-void AnnotationEditor::commit() {
-    if (!edit_->isVisible()) return;
-    const AnnotationEdit state = editState();
-    edit_->hide();
-    edit_->clear();
-    if (auto record = annotationFromEdit(state)) {
-        g_annotations.append(*record);
-        renderArea(0);
-    }
+bool AnnotationEditBox::holdsText() const {
+    return isOpen() && !isBlankAnnotationText(boxText(edit_));
 }
 
-void AnnotationEditor::discard() {
+void AnnotationEditBox::discard() {
     edit_->hide();
     edit_->clear();
 }
 
-void AnnotationEditor::setFont(const FontRecord& font) {
+void AnnotationEditBox::setFont(const FontRecord& font) {
     font_ = font;
     refit();
 }
 
-void AnnotationEditor::setColour(int colour) {
+void AnnotationEditBox::setColour(int colour) {
     edit_->setStyleSheet(
         QStringLiteral("QTextEdit { color: %1; background: white; border: 1px dashed #808080; }")
             .arg(toQColor(colour).name()));
 }
 
-void AnnotationEditor::refit() {
+void AnnotationEditBox::refit() {
     AnnotationBoxSize size = measure(boxText(edit_), font_);
     padWidth_ = size.padWidth;
     lineHeight_ = size.lineHeight;
@@ -120,7 +108,7 @@ void AnnotationEditor::refit() {
     edit_->moveCursor(QTextCursor::End);
 }
 
-bool AnnotationEditor::eventFilter(QObject* watched, QEvent* event) {
+bool AnnotationEditBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (onRightPress) onRightPress();

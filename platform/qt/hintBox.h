@@ -1,7 +1,7 @@
 #pragma once
-// The hint box "实物提示超级编辑框": usage and tool hints, and after a solve the circuit status
-// and meter readings. A double-click hides or shows the circuit hints; a press commits a pending
-// annotation.
+// A window's hint box ("实物提示超级编辑框" of the main window, "手绘提示超级编辑框" of the
+// drawing board): usage and tool hints, and on the table the circuit status and meter readings.
+// The window decides what a press and a double-click do.
 #include <QTextEdit>
 
 #include <functional>
@@ -10,7 +10,7 @@
 class HintBox : public QTextEdit {
     Q_OBJECT
   public:
-    explicit HintBox(QWidget* parent);
+    HintBox(const QString& name, QWidget* parent);
     void showText(const std::string& text);
     std::string text() const;
     std::function<void()> onPress;

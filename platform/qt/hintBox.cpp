@@ -1,16 +1,15 @@
-#include "app/hintBox.h"
+#include "platform/qt/hintBox.h"
 
 #include "platform/qt/qtString.h"
 
 #include <QMouseEvent>
 
-HintBox::HintBox(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("实物提示超级编辑框"));
+HintBox::HintBox(const QString& name, QWidget* parent) : QTextEdit(parent) {
+    setObjectName(name);
     setReadOnly(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFixedHeight(58);
 }
 
 void HintBox::showText(const std::string& text) {
