@@ -5,6 +5,7 @@
 #include "app/shellCommands.h"
 #include "area/edit/gestureState.h"
 #include "area/render/renderArea.h"
+#include "board/qt/drawingBoardWindow.h"
 #include "diagram/qt/diagramWindow.h"
 #include "model/documentChanges.h"
 #include "model/documentCommands.h"
@@ -92,8 +93,16 @@ void onMenuSimplifiedDiagram() {
 
 void onMenuDrawingBoard() {
     commitExperimentAnnotation();
-    services().messages->inform("提示：", "电路图手绘板尚未完成，敬请期待以后的版本。",
-                                MessageIcon::Information);
+    BoardWindowShell shell;
+    shell.showMainWindow = [] {
+        const ExperimentWidgets* w = experimentWidgets();
+        if (!w) return;
+        w->window->setWindowState(w->window->windowState() & ~Qt::WindowMinimized);
+        w->window->raise();
+        w->window->activateWindow();
+    };
+    shell.openUserManual = openUserManual;
+    showDrawingBoard(shell);
 }
 
 void onMenuHelp() {

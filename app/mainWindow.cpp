@@ -14,6 +14,7 @@
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "area/render/tableExtent.h"
+#include "board/qt/drawingBoardWindow.h"
 #include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/qt/annotationEditBox.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow() : menu_(new MenuActions) {
 }
 
 MainWindow::~MainWindow() {
+    delete drawingBoardWindow();
     setTableTarget({});
     setHintSink({});
     if (experimentWidgets() == &widgets_) setExperimentWidgets(nullptr);
@@ -176,8 +178,9 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The drawing on the board goes with the program too.
-    if (!confirmDiscardChanges(DocumentKind::Experiment) || !confirmDiscardChanges(DocumentKind::Drawing)) {
+    // The program ends with its main window: the drawing board closes first (asking for its
+    // drawing), and either may keep the program open.
+    if (!confirmDiscardChanges(DocumentKind::Experiment) || !closeBoardWindow()) {
         event->ignore();
         return;
     }

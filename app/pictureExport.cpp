@@ -1,46 +1,24 @@
-// Saving a canvas as a BMP picture, then offering to open it.
+// Saving a canvas of the program as a BMP picture, found by its number.
 #include "app/experimentWidgets.h"
 #include "app/shellCommands.h"
 #include "app/tableCanvas.h"
-#include "platform/qt/qtString.h"
-#include "platform/services.h"
+#include "board/qt/drawingBoardWindow.h"
+#include "diagram/qt/diagramWindow.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QSaveFile>
-
-#include <array>
+#include <QWidget>
 
 namespace {
-
-struct CanvasPictureTexts {
-    const char* canvasName;
-    const char* dialogTitle;
-    const char* savedOffer;
-};
-constexpr std::array<CanvasPictureTexts, 3> kTexts = {{
-    {"显示画板", "保存当前实物图", "成功保存实物图，是否查看？"},
-    {"前绘画板", "保存当前手绘图", "成功保存手绘图，是否查看？"},
-    {"电路图画板", "保存简化电路图", "成功保存电路图，是否查看？"},
-}};
 
 QImage findCanvasPicture(int canvasNumber) {
     if (canvasNumber == 1) {
         const ExperimentWidgets* w = experimentWidgets();
         return w ? w->canvas->pictureOfTable() : QImage();
     }
-    const QString name = QString::fromUtf8(kTexts[static_cast<std::size_t>(canvasNumber - 1)].canvasName);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWidget* canvas = top->objectName() == name ? top : top->findChild<QWidget*>(name))
-            return canvas->grab().toImage();
-    return {};
-}
-
-// A name typed without the extension gets ".bmp", so the file opens with a picture viewer.
-std::string withBmpExtension(std::string path) {
-    QString lower = toQ(path).toLower();
-    if (!lower.endsWith(QStringLiteral(".bmp"))) path += ".bmp";
-    return path;
+    if (canvasNumber == 2) return drawingBoardPicture();
+    QWidget* diagram = diagramWindow();
+    QWidget* canvas = diagram ? diagram->findChild<QWidget*>(QStringLiteral("电路图画板")) : nullptr;
+    return canvas ? canvas->grab().toImage() : QImage();
 }
 
 } // namespace
@@ -48,21 +26,4 @@ std::string withBmpExtension(std::string path) {
 void saveCanvasPicture(int canvasNumber) {
     if (canvasNumber < 1 || canvasNumber > 3) return;
     saveCanvasPicture(canvasNumber, findCanvasPicture(canvasNumber));
-}
-
-void saveCanvasPicture(int canvasNumber, const QImage& picture) {
-    if (canvasNumber < 1 || canvasNumber > 3 || picture.isNull()) return;
-    const CanvasPictureTexts& texts = kTexts[static_cast<std::size_t>(canvasNumber - 1)];
-    auto chosen = services().files->saveFile(texts.dialogTitle, "*.bmp");
-    if (!chosen || chosen->empty()) return;
-    std::string path = withBmpExtension(*chosen);
-    // Written to a temporary file and renamed, so a failed save leaves no half picture behind.
-    QSaveFile file(toQ(path));
-    bool saved = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
-    if (!saved) {
-        services().messages->inform("提示：", "图片未能保存到“" + path + "”，请检查保存位置是否可写。",
-                                    MessageIcon::Information);
-        return;
-    }
-    if (services().messages->askYesNo("提示：", texts.savedOffer)) openFileOrShowWhere(path);
 }

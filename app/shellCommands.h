@@ -1,10 +1,9 @@
 #pragma once
 // The main window's commands that other parts of the program call.
 #include "model/tool.h"
+#include "platform/qt/pictureExport.h"
 
 #include <string>
-
-class QImage;
 
 // Clears the experiment: components, wires, annotations, arrows, counters, selection, every
 // gesture flag and the wire in progress, the carried probe, the bell, the short flag and the
@@ -27,11 +26,10 @@ void commitExperimentAnnotation();
 void openExperimentAnnotation(int x, int y);
 
 // Saves a canvas as a BMP picture chosen in the save dialog, then offers to open it:
-// 1 the experiment canvas "显示画板", 2 the drawing board "前绘画板", 3 the diagram "电路图画板"
-// (each found by its name among the program's windows).
+// 1 the experiment canvas "显示画板", 2 the drawing board "前绘画板", 3 the diagram "电路图画板";
+// nothing when that canvas is not open. (The same for a picture the caller already holds:
+// platform/qt/pictureExport.h.)
 void saveCanvasPicture(int canvasNumber);
-// The same for a picture the caller already holds.
-void saveCanvasPicture(int canvasNumber, const QImage& picture);
 
 // Writes the help document beside the program (or into the user's data folder when that is not
 // writable) when it is missing or differs, then opens it.

@@ -1,0 +1,15 @@
+#include "board/edit/boardAnnotations.h"
+
+#include "area/render/annotationBox.h"
+#include "board/model/boardState.h"
+#include "model/globals.h"
+
+bool storeBoardAnnotation(const AnnotationEdit& edit) {
+    AnnotationEdit fromOrigin = edit;
+    fromOrigin.left -= g_boardOriginX;
+    fromOrigin.top -= g_boardOriginY;
+    const auto record = annotationFromEdit(fromOrigin);
+    if (!record) return false;
+    g_boardAnnotations.append(*record);
+    return true;
+}

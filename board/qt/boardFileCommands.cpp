@@ -1,0 +1,78 @@
+// The board's menus and toolbar: a new drawing, opening and saving drawings, the picture, the
+// simplified diagram of the drawing, help, the laboratory and closing the board.
+#include "board/model/boardState.h"
+#include "board/qt/boardWindowCommands.h"
+#include "board/qt/drawingBoardWindow.h"
+#include "board/render/renderBoard.h"
+#include "diagram/qt/diagramWindow.h"
+#include "model/documentCommands.h"
+#include "platform/qt/annotationEditBox.h"
+#include "platform/qt/pictureExport.h"
+
+void clearBoard() {
+    if (DrawingBoardWindow* w = drawingBoardWindow()) w->annotationBox()->discard();
+    applyBoardEffects(clearBoardModel());
+}
+
+void onBoardMenuNewDrawing() {
+    clearBoard(); // the annotation being typed goes with the drawing
+}
+
+void onBoardToolbarNewDrawing() {
+    commitBoardAnnotation();
+    clearBoard();
+}
+
+void onBoardMenuOpenDrawing() {
+    openDocumentFile(2);
+}
+
+void onBoardToolbarOpenDrawing() {
+    commitBoardAnnotation();
+    openDocumentFile(2);
+}
+
+void onBoardMenuSaveDrawing() {
+    commitBoardAnnotation();
+    saveDocumentFile(2);
+}
+
+void onBoardMenuSavePicture() {
+    commitBoardAnnotation();
+    saveCanvasPicture(2, drawingBoardPicture());
+}
+
+void onBoardMenuBuildDiagram() {
+    commitBoardAnnotation();
+    // A wire in progress would be a wire the diagram does not know.
+    applyBoardEffects(finishBoardWire());
+    showSimplifiedDiagram(2, drawingBoardWindow());
+}
+
+void onBoardMenuHelp() {
+    commitBoardAnnotation();
+    DrawingBoardWindow* w = drawingBoardWindow();
+    if (w && w->shell().openUserManual) w->shell().openUserManual();
+}
+
+void onBoardMenuExit() {
+    commitBoardAnnotation();
+    closeBoardWindow();
+}
+
+void onBoardToolbarLaboratory() {
+    commitBoardAnnotation();
+    DrawingBoardWindow* w = drawingBoardWindow();
+    if (w && w->shell().showMainWindow) w->shell().showMainWindow();
+}
+
+void installDrawingDocumentHooks() {
+    DocumentHooks hooks;
+    hooks.beforeSave = [] { applyBoardEffects(finishBoardWire()); };
+    hooks.clearTarget = [] { clearBoard(); };
+    hooks.afterOpen = [] {
+        switchBoardToSelectTool();
+        renderBoard();
+    };
+    setDocumentHooks(DocumentKind::Drawing, hooks);
+}
