@@ -47,7 +47,8 @@ std::string_view boardColourBarHint(Tool tool) {
 
 bool pickBoardColour(int colour) {
     g_boardColour = colour;
-    if (g_boardTool.is(ToolType::Wire) || g_boardTool.is(ToolType::Annotation) || g_boardTool.is(ToolType::Arrow))
+    if (g_boardTool.is(ToolType::Wire) || g_boardTool.is(ToolType::Annotation) ||
+        g_boardTool.is(ToolType::Arrow))
         return false;
     g_boardTool = Tool::of(ToolType::Paint);
     return true;

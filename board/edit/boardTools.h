@@ -33,4 +33,5 @@ inline constexpr std::string_view kBoardHelpText =
 
 // Shown while the pointer is over the grid icon "手绘问对框".
 inline constexpr std::string_view kBoardGridIconHint =
-    "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标";
+    "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n？图标代表隐藏虚线网格，双击可显示虚线网格并"
+    "切换成√图标";

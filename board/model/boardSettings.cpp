@@ -28,7 +28,8 @@ const StoredSetting& habitSetting(BoardHabit habit) {
 
 void readBoardSettings() {
     // The blade before the shaft that it limits.
-    for (const StoredSetting* s : {&kNamesInCircle, &kShowPolarity, &kShowNames, &kArrowType, &kArrowBlade, &kArrowShaft})
+    for (const StoredSetting* s :
+         {&kNamesInCircle, &kShowPolarity, &kShowNames, &kArrowType, &kArrowBlade, &kArrowShaft})
         readStoredSetting(*s);
 }
 

@@ -24,7 +24,8 @@ void BoardArrowPreview::paintEvent(QPaintEvent*) {
     image.setDevicePixelRatio(devicePixelRatioF());
     drawOnBoardImage(image, [](Canvas& canvas) {
         canvas.clear(0xFFFFFF);
-        drawArrow(canvas, g_boardArrowType, g_boardColour, g_boardArrowBlade, g_boardArrowShaft, 0, 16, 48, 0);
+        drawArrow(canvas, g_boardArrowType, g_boardColour, g_boardArrowBlade, g_boardArrowShaft, 0, 16, 48,
+                  0);
     });
     QPainter(this).drawImage(0, 0, image);
 }
@@ -67,7 +68,8 @@ QWidget* BoardPanel::buildArrowPage() {
     grid->addWidget(preview_, 3, 0, 1, 3, Qt::AlignHCenter);
     layout->addWidget(group);
     auto* help = new QLabel(
-        QStringLiteral("选中箭头工具后在绘图区按下鼠标并拖动即可画出箭头，松开处为箭头尖端；颜色点击下方彩条选择。"),
+        QStringLiteral(
+            "选中箭头工具后在绘图区按下鼠标并拖动即可画出箭头，松开处为箭头尖端；颜色点击下方彩条选择。"),
         page);
     help->setWordWrap(true);
     layout->addWidget(help);

@@ -23,10 +23,12 @@ void applyBoardEffects(const BoardEffects& fx) {
         if (w) w->panel()->clearPart();
     }
     if (fx.selectTool) switchBoardToSelectTool();
-    if (w && fx.openAnnotationAt) w->annotationBox()->open(fx.openAnnotationAt->x, fx.openAnnotationAt->y, g_boardColour);
+    if (w && fx.openAnnotationAt)
+        w->annotationBox()->open(fx.openAnnotationAt->x, fx.openAnnotationAt->y, g_boardColour);
     if (fx.redraw) renderBoard();
-    if (w && fx.wireRubberBand) w->canvas()->drawRubberBand(fx.wireRubberBand->from, fx.wireRubberBand->to,
-                                                            fx.wireRubberBand->colour);
+    if (w && fx.wireRubberBand)
+        w->canvas()->drawRubberBand(fx.wireRubberBand->from, fx.wireRubberBand->to,
+                                    fx.wireRubberBand->colour);
     if (fx.confirmClearDrawing && services().messages->askYesNo("提示：", kConfirmClearDrawing))
         applyBoardEffects(clearBoardDrawing());
     if (fx.openNameDialog) runParameterDialog(w);

@@ -28,7 +28,8 @@ BoardComponentBox::BoardComponentBox(QWidget* parent) : QWidget(parent) {
     background_->setStyleSheet(QString::fromLatin1(kBackground));
     title_ = new QLabel(QStringLiteral("元件箱"), this);
     title_->setObjectName(QStringLiteral("元件箱顶标签"));
-    title_->setStyleSheet(QString::fromLatin1(kBackground) + QStringLiteral("color: white; font-weight: bold;"));
+    title_->setStyleSheet(QString::fromLatin1(kBackground) +
+                          QStringLiteral("color: white; font-weight: bold;"));
     title_->setGeometry(4, 1, 58, 24);
     title_->setIndent(4);
     pager_ = new QLabel(this);

@@ -68,7 +68,10 @@ void onBoardToolbarLaboratory() {
 
 void installDrawingDocumentHooks() {
     DocumentHooks hooks;
-    hooks.beforeSave = [] { applyBoardEffects(finishBoardWire()); };
+    hooks.beforeSave = [] {
+        commitBoardAnnotation();
+        applyBoardEffects(finishBoardWire());
+    };
     hooks.clearTarget = [] { clearBoard(); };
     hooks.afterOpen = [] {
         switchBoardToSelectTool();

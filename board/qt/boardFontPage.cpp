@@ -46,9 +46,10 @@ QWidget* BoardPanel::buildFontPage() {
         std::function<void()>* handler;
         QLabel** label;
     };
-    const Toggle toggles[] = {{"粗体项标签", "是否粗体：", "粗体标签", &onToggleBold, &bold_},
-                              {"倾斜项标签", "是否倾斜：", "倾斜标签", &onToggleItalic, &italic_},
-                              {"下划线项标签", "是否下划线：", "下划线标签", &onToggleUnderline, &underline_}};
+    const Toggle toggles[] = {
+        {"粗体项标签", "是否粗体：", "粗体标签", &onToggleBold, &bold_},
+        {"倾斜项标签", "是否倾斜：", "倾斜标签", &onToggleItalic, &italic_},
+        {"下划线项标签", "是否下划线：", "下划线标签", &onToggleUnderline, &underline_}};
     int row = 0;
     for (const Toggle& t : toggles) {
         auto* handler = t.handler;
@@ -88,9 +89,10 @@ QWidget* BoardPanel::buildFontPage() {
     grid->setColumnStretch(1, 1);
     layout->addWidget(group);
 
-    auto* help = new QLabel(QStringLiteral("选中注释工具后单击绘图区即可输入文字；字体设置作用于正在输入及以后输入"
-                                           "的注释，颜色点击下方彩条选择。"),
-                            page);
+    auto* help =
+        new QLabel(QStringLiteral("选中注释工具后单击绘图区即可输入文字；字体设置作用于正在输入及以后输入"
+                                  "的注释，颜色点击下方彩条选择。"),
+                   page);
     help->setWordWrap(true);
     layout->addWidget(help);
     layout->addStretch();

@@ -61,17 +61,18 @@ QToolBar* buildBoardMenuBar(QWidget* window, BoardMenuActions& a) {
 
 QToolBar* buildBoardToolbar(QWidget* window) {
     QToolBar* bar = fixedToolBar(window, "手绘工具条");
-    addCommandButtons(bar, {
-                               {"开始", "清空并开始新的手绘", QStyle::SP_FileIcon, onBoardToolbarNewDrawing},
-                               {"打开", "打开手绘文件", QStyle::SP_DialogOpenButton, onBoardToolbarOpenDrawing},
-                               {"保存", "保存手绘文件", QStyle::SP_DialogSaveButton, onBoardMenuSaveDrawing},
-                               {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-                               {"手绘图", "保存当前手绘图", QStyle::SP_DesktopIcon, onBoardMenuSavePicture},
-                               {"电路图", "生成简化电路图", QStyle::SP_FileDialogDetailedView, onBoardMenuBuildDiagram},
-                               {"实验室", "转回实验室", QStyle::SP_ComputerIcon, onBoardToolbarLaboratory},
-                               {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-                               {"帮助", "详细使用帮助", QStyle::SP_DialogHelpButton, onBoardMenuHelp},
-                               {"退出", "退出手绘板", QStyle::SP_DialogCloseButton, onBoardMenuExit},
-                           });
+    addCommandButtons(
+        bar, {
+                 {"开始", "清空并开始新的手绘", QStyle::SP_FileIcon, onBoardToolbarNewDrawing},
+                 {"打开", "打开手绘文件", QStyle::SP_DialogOpenButton, onBoardToolbarOpenDrawing},
+                 {"保存", "保存手绘文件", QStyle::SP_DialogSaveButton, onBoardMenuSaveDrawing},
+                 {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+                 {"手绘图", "保存当前手绘图", QStyle::SP_DesktopIcon, onBoardMenuSavePicture},
+                 {"电路图", "生成简化电路图", QStyle::SP_FileDialogDetailedView, onBoardMenuBuildDiagram},
+                 {"实验室", "转回实验室", QStyle::SP_ComputerIcon, onBoardToolbarLaboratory},
+                 {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+                 {"帮助", "详细使用帮助", QStyle::SP_DialogHelpButton, onBoardMenuHelp},
+                 {"退出", "退出手绘板", QStyle::SP_DialogCloseButton, onBoardMenuExit},
+             });
     return bar;
 }

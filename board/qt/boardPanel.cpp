@@ -17,7 +17,8 @@
 
 namespace {
 constexpr int kBarWidth = 125;
-const char* kLinkStyle = "QLabel { color: #005a8c; } QLabel:hover { color: #c04000; text-decoration: underline; }";
+const char* kLinkStyle =
+    "QLabel { color: #005a8c; } QLabel:hover { color: #c04000; text-decoration: underline; }";
 } // namespace
 
 BoardPanel::BoardPanel(QWidget* parent) : QTabWidget(parent) {
@@ -46,7 +47,8 @@ void BoardPanel::onPress(QWidget* widget, std::function<void()> pressed) {
     presses_.emplace_back(widget, std::move(pressed));
 }
 
-QLabel* BoardPanel::pressLabel(const char* name, const char* text, QWidget* parent, std::function<void()> pressed) {
+QLabel* BoardPanel::pressLabel(const char* name, const char* text, QWidget* parent,
+                               std::function<void()> pressed) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setCursor(Qt::PointingHandCursor);
@@ -84,7 +86,8 @@ QWidget* BoardPanel::buildComponentPage() {
                                                          {"顺时针标签", "顺时针旋转90度"},
                                                          {"左右翻标签", "左右翻转"},
                                                          {"上下翻标签", "上下翻转"}};
-    const SymbolTurn turnOf[] = {SymbolTurn::Ccw, SymbolTurn::Cw, SymbolTurn::FlipHorizontal, SymbolTurn::FlipVertical};
+    const SymbolTurn turnOf[] = {SymbolTurn::Ccw, SymbolTurn::Cw, SymbolTurn::FlipHorizontal,
+                                 SymbolTurn::FlipVertical};
     for (int i = 0; i < 4; ++i) {
         const SymbolTurn turn = turnOf[i];
         QLabel* label = pressLabel(turns[i].first, turns[i].second, group, [this, turn] {
@@ -124,8 +127,8 @@ QWidget* BoardPanel::buildComponentPage() {
 }
 
 void BoardPanel::showGridIcon(bool gridShown) {
-    gridIcon_->setPixmap(QPixmap::fromImage(
-        pictureFromTable(std::string(kBoardGridIconTable), gridShown ? kBoardGridShownIcon : kBoardGridHiddenIcon)));
+    gridIcon_->setPixmap(QPixmap::fromImage(pictureFromTable(
+        std::string(kBoardGridIconTable), gridShown ? kBoardGridShownIcon : kBoardGridHiddenIcon)));
 }
 
 void BoardPanel::clearPart() {

@@ -80,7 +80,8 @@ void pickBoardBarColour(int colour) {
 }
 
 void onBoardComponentColourBarMouseMove() {
-    if (DrawingBoardWindow* w = drawingBoardWindow()) w->showHint(std::string(boardColourBarHint(g_boardTool)));
+    if (DrawingBoardWindow* w = drawingBoardWindow())
+        w->showHint(std::string(boardColourBarHint(g_boardTool)));
 }
 
 namespace {

@@ -59,7 +59,8 @@ QRadioButton* toolButton(const char* name, const char* text, QWidget* parent, in
 
 } // namespace
 
-DrawingBoardWindow::DrawingBoardWindow(BoardWindowShell shell) : QWidget(nullptr, Qt::Window), shell_(std::move(shell)) {
+DrawingBoardWindow::DrawingBoardWindow(BoardWindowShell shell)
+    : QWidget(nullptr, Qt::Window), shell_(std::move(shell)) {
     setObjectName(QStringLiteral("电路图手绘板"));
     setWindowTitle(QStringLiteral("电路图手绘板"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -92,8 +93,9 @@ void DrawingBoardWindow::buildToolBox() {
     toolTitle_->setGeometry(4, 70, 77, 24);
     toolTitle_->setIndent(4);
     toolTitle_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    const QString style = QStringLiteral("QRadioButton { background: white; border: 1px solid rgb(0, 96, 150); }"
-                                         "QRadioButton:checked { background: #ffd24d; }");
+    const QString style =
+        QStringLiteral("QRadioButton { background: white; border: 1px solid rgb(0, 96, 150); }"
+                       "QRadioButton:checked { background: #ffd24d; }");
     select_ = toolButton("手绘_选择", "选择", this, 96);
     erase_ = toolButton("手绘_删除", "删除", this, 120);
     wire_ = toolButton("手绘_导线", "导线", this, 144);

@@ -1,6 +1,6 @@
+#include "board/edit/boardTools.h"
 #include "board/edit/boardAnnotations.h"
 #include "board/edit/boardBoxLayout.h"
-#include "board/edit/boardTools.h"
 
 #include "board/boardFixture.h"
 #include "board/model/boardState.h"
@@ -49,7 +49,8 @@ TEST_F(BoardToolsAndBox, TheBoxPagesWhenNotEveryEntryFits) {
         const BoardBoxLayout box = boardBoxLayout(c.canvasHeight, c.pagedDown);
         EXPECT_EQ((std::array{box.buttons, box.backgroundHeight, box.scroll}),
                   (std::array{c.box.buttons, c.box.backgroundHeight, c.box.scroll}));
-        EXPECT_EQ((std::array{box.pagerShown, box.pagedDown}), (std::array{c.box.pagerShown, c.box.pagedDown}));
+        EXPECT_EQ((std::array{box.pagerShown, box.pagedDown}),
+                  (std::array{c.box.pagerShown, c.box.pagedDown}));
     }
 }
 

@@ -15,7 +15,7 @@ class BoardSettings : public ::testing::Test {
     void TearDown() override { resetModel(); }
     FakeServices fake;
     std::array<int, 6> values() const {
-        return {g_boardShowNames,  g_boardNamesInCircle, g_boardShowPolarity,
+        return {g_boardShowNames, g_boardNamesInCircle, g_boardShowPolarity,
                 g_boardArrowType, g_boardArrowBlade,    g_boardArrowShaft};
     }
 };
@@ -36,7 +36,9 @@ TEST_F(BoardSettings, StoredValuesAreReadAndNothingOutOfRangeGetsThrough) {
         {"any text but the empty one is on",
          {{"V5.5XSSHM", ""}, {"V5.5XSDBDJ", "Z"}, {"V5.5XSZFJ", "否"}},
          {0, 1, 1, 0, 15, 3}},
-        {"numbers within their ranges, truncated", {{"SHJLX", "1"}, {"SHJRC", "30.9"}, {"SHJBC", "12"}}, {1, 1, 1, 1, 30, 12}},
+        {"numbers within their ranges, truncated",
+         {{"SHJLX", "1"}, {"SHJRC", "30.9"}, {"SHJBC", "12"}},
+         {1, 1, 1, 1, 30, 12}},
         {"a type other than 0 and 1", {{"SHJLX", "7"}}, {1, 1, 1, 0, 15, 3}},
         {"a blade of nothing, a negative shaft", {{"SHJRC", "abc"}, {"SHJBC", "-4"}}, {1, 1, 1, 0, 15, 3}},
         {"a huge blade", {{"SHJRC", "1e9"}}, {1, 1, 1, 0, 15, 3}},

@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -29,16 +29,16 @@ int boardWindowsOpen() {
 }
 
 TEST_F(BoardWindow, OpensWithEveryControlAnEmptyBoardTheGridAndThePowerSupplyTool) {
-    const char* controls[] = {"菜单工具条", "手绘工具条", "工具箱顶标签", "工具箱底标签", "手绘_选择",
-                              "手绘_删除", "手绘_导线", "手绘导线标签", "元件箱顶标签", "元件箱底标签",
-                              "手绘上下标签", "手绘父按钮", "前绘画板", "后绘画板", "手绘提示超级编辑框",
-                              "手绘选择夹", "手绘元件分组框", "手绘注释分组框", "手绘箭头分组框",
-                              "名称编辑框", "类别编辑框", "逆时针标签", "顺时针标签", "左右翻标签",
-                              "上下翻标签", "手绘元说明标签", "手绘问对框", "手绘元件彩条框",
-                              "手绘注释彩条框", "手绘箭头彩条框", "手绘注释编辑框", "粗体标签",
-                              "倾斜标签", "下划线标签", "手绘字体名标签", "手绘字体大小标签",
-                              "手绘字体名列表框", "手绘字体大小列表框", "手绘箭头调节器", "手绘箭刃调节器",
-                              "手绘箭粗调节器", "手绘箭刃编辑框", "手绘箭柄编辑框", "手绘箭头画板"};
+    const char* controls[] = {
+        "菜单工具条",       "手绘工具条",       "工具箱顶标签",       "工具箱底标签",   "手绘_选择",
+        "手绘_删除",        "手绘_导线",        "手绘导线标签",       "元件箱顶标签",   "元件箱底标签",
+        "手绘上下标签",     "手绘父按钮",       "前绘画板",           "后绘画板",       "手绘提示超级编辑框",
+        "手绘选择夹",       "手绘元件分组框",   "手绘注释分组框",     "手绘箭头分组框", "名称编辑框",
+        "类别编辑框",       "逆时针标签",       "顺时针标签",         "左右翻标签",     "上下翻标签",
+        "手绘元说明标签",   "手绘问对框",       "手绘元件彩条框",     "手绘注释彩条框", "手绘箭头彩条框",
+        "手绘注释编辑框",   "粗体标签",         "倾斜标签",           "下划线标签",     "手绘字体名标签",
+        "手绘字体大小标签", "手绘字体名列表框", "手绘字体大小列表框", "手绘箭头调节器", "手绘箭刃调节器",
+        "手绘箭粗调节器",   "手绘箭刃编辑框",   "手绘箭柄编辑框",     "手绘箭头画板"};
     for (const char* name : controls)
         EXPECT_NE(boardChild<QWidget>(name), nullptr) << name;
     // The board's name box is its own, not the main window's.
@@ -116,13 +116,15 @@ TEST_F(BoardWindow, HabitsAreKeptForTheNextBoardAndStoredValuesAreRangeChecked) 
     fake->settings.values["SHJBC"] = "-3";
     closeBoard();
     openBoard();
-    EXPECT_EQ((std::array{g_boardShowNames, g_boardNamesInCircle, g_boardShowPolarity}), (std::array{0, 0, 1}));
+    EXPECT_EQ((std::array{g_boardShowNames, g_boardNamesInCircle, g_boardShowPolarity}),
+              (std::array{0, 0, 1}));
     EXPECT_TRUE(board->menuActions().hideNames->isChecked());
     EXPECT_TRUE(board->menuActions().namesOutsideCircle->isChecked());
     EXPECT_EQ(boardChild<QLineEdit>("手绘箭刃编辑框")->text(), QStringLiteral("15"));
     EXPECT_EQ(boardChild<QLineEdit>("手绘箭柄编辑框")->text(), QStringLiteral("3"));
     board->menuActions().restoreDefaults->trigger();
-    EXPECT_EQ((std::array{g_boardShowNames, g_boardNamesInCircle, g_boardShowPolarity}), (std::array{1, 1, 1}));
+    EXPECT_EQ((std::array{g_boardShowNames, g_boardNamesInCircle, g_boardShowPolarity}),
+              (std::array{1, 1, 1}));
     EXPECT_TRUE(board->menuActions().showNames->isChecked());
 
     // The grid icon's double-click hides the grid; it is not kept.
