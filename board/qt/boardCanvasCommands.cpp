@@ -29,7 +29,8 @@ void applyBoardEffects(const BoardEffects& fx) {
     if (w && fx.wireRubberBand)
         w->canvas()->drawRubberBand(fx.wireRubberBand->from, fx.wireRubberBand->to,
                                     fx.wireRubberBand->colour);
-    if (fx.confirmClearDrawing && services().messages->askYesNo("提示：", kConfirmClearDrawing))
+    if (fx.confirmClearDrawing &&
+        services().messages->askYesNo("提示：", kConfirmClearDrawing, DefaultButton::No))
         applyBoardEffects(clearBoardDrawing());
     if (fx.openNameDialog) runParameterDialog(w);
 }

@@ -5,6 +5,7 @@
 #include "board/qt/drawingBoardWindow.h"
 #include "board/render/renderBoard.h"
 #include "diagram/qt/diagramWindow.h"
+#include "model/documentChanges.h"
 #include "model/documentCommands.h"
 #include "platform/qt/annotationEditBox.h"
 #include "platform/qt/pictureExport.h"
@@ -14,22 +15,37 @@ void clearBoard() {
     applyBoardEffects(clearBoardModel());
 }
 
+namespace {
+
+// Asks first when the drawing holds unsaved work; the annotation being typed goes with it.
+void newDrawing() {
+    if (!confirmDiscardChanges(DocumentKind::Drawing)) return;
+    clearBoard();
+    markDocumentUnmodified(DocumentKind::Drawing);
+}
+
+void openDrawing() {
+    if (confirmDiscardChanges(DocumentKind::Drawing)) openDocumentFile(2);
+}
+
+} // namespace
+
 void onBoardMenuNewDrawing() {
-    clearBoard(); // the annotation being typed goes with the drawing
+    newDrawing();
 }
 
 void onBoardToolbarNewDrawing() {
     commitBoardAnnotation();
-    clearBoard();
+    newDrawing();
 }
 
 void onBoardMenuOpenDrawing() {
-    openDocumentFile(2);
+    openDrawing();
 }
 
 void onBoardToolbarOpenDrawing() {
     commitBoardAnnotation();
-    openDocumentFile(2);
+    openDrawing();
 }
 
 void onBoardMenuSaveDrawing() {
@@ -76,6 +92,10 @@ void installDrawingDocumentHooks() {
     hooks.afterOpen = [] {
         switchBoardToSelectTool();
         renderBoard();
+    };
+    hooks.hasPendingEdit = [] {
+        DrawingBoardWindow* w = drawingBoardWindow();
+        return w && w->annotationBox()->holdsText();
     };
     setDocumentHooks(DocumentKind::Drawing, hooks);
 }

@@ -11,6 +11,7 @@
 #include "board/qt/boardWindowCommands.h"
 #include "board/render/boardRenderTarget.h"
 #include "board/render/renderBoard.h"
+#include "model/documentChanges.h"
 #include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/qt/annotationEditBox.h"
@@ -147,6 +148,7 @@ void DrawingBoardWindow::onDrawingBoardWindowCreated() {
     // A new board is empty, with the grid shown, the power supply as the tool, black, at rest.
     clearBoardModel();
     resetBoardView();
+    markDocumentUnmodified(DocumentKind::Drawing);
     g_boardHelpText = std::string(kBoardHelpText);
     panel_->showGridIcon(true);
 
@@ -216,7 +218,10 @@ void DrawingBoardWindow::changeEvent(QEvent* event) {
 }
 
 void DrawingBoardWindow::closeEvent(QCloseEvent* event) {
-    commitBoardAnnotation();
+    if (!confirmDiscardChanges(DocumentKind::Drawing)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     onDrawingBoardWindowDestroying();
 }

@@ -62,7 +62,7 @@ TEST_F(BoardWindow, OneBoardAtATimeAndAReopenedBoardStartsEmptyAndAtRest) {
     chooseTool("手绘_导线");
     click(at({5, 4}));
     ASSERT_EQ(g_boardDrawingWire, 1);
-    fake->messages.answers = {false};
+    fake->messages.choices = {Answer::No}; // not saved
     closeBoard();
     EXPECT_EQ(board, nullptr);
     EXPECT_EQ(boardWindowsOpen(), 0);

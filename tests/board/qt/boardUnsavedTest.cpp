@@ -1,0 +1,95 @@
+// A drawing with unsaved changes is never lost without asking: a new drawing, opening one,
+// closing the board and closing the program ask "当前手绘图已修改，是否保存？" first.
+#include "board/qt/boardWindowFixture.h"
+#include "support/tempDir.h"
+
+#include <QTextEdit>
+
+namespace {
+
+class BoardUnsaved : public BoardWindowTest {
+  protected:
+    void drawSomething() {
+        place(1, {4, 4});
+        place(4, {10, 4});
+    }
+    int asked() const {
+        int n = 0;
+        for (const ShownMessage& m : fake->messages.shown)
+            n += m.yesNoCancel && m.text == "当前手绘图已修改，是否保存？" && m.title == "提示：" ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(BoardUnsaved, NothingAsksWhenThereIsNothingToLose) {
+    toolbarButton("开始");
+    drawSomething();
+    const TempDir dir;
+    fake->files.saveAnswers.push_back(dir.file("a.aip"));
+    toolbarButton("保存");
+    toolbarButton("开始"); // saved: nothing asks, the board empties
+    EXPECT_TRUE(g_boardComponents.empty());
+    fake->files.openAnswers.push_back(dir.file("a.aip"));
+    toolbarButton("打开");
+    EXPECT_EQ(g_boardComponents.count(), 2);
+    closeBoard();
+    EXPECT_EQ(board, nullptr);
+    EXPECT_EQ(asked(), 0);
+}
+
+TEST_F(BoardUnsaved, CancelKeepsTheDrawingNoDiscardsItAndAFailedSaveKeepsIt) {
+    drawSomething();
+    fake->messages.choices = {Answer::Cancel};
+    board->menuActions().newDrawing->trigger();
+    EXPECT_EQ(g_boardComponents.count(), 2);
+
+    // Yes, but the save cannot be written: the drawing stays, and nothing is opened.
+    fake->messages.choices = {Answer::Yes};
+    fake->files.saveAnswers.push_back("/nonexistent-folder/a.aip");
+    fake->files.openAnswers.push_back("/nonexistent-folder/b.aip");
+    toolbarButton("打开");
+    EXPECT_EQ(g_boardComponents.count(), 2);
+    EXPECT_EQ(fake->files.openAnswers.size(), 1u);
+
+    // An annotation being typed is work too.
+    fake->messages.choices = {Answer::No};
+    toolbarButton("开始");
+    EXPECT_TRUE(g_boardComponents.empty());
+    chooseEntry(14);
+    click(at({6, 6}));
+    QTest::keyClicks(boardChild<QTextEdit>("手绘注释编辑框"), "x");
+    fake->messages.choices = {Answer::Cancel};
+    board->menuActions().newDrawing->trigger();
+    EXPECT_TRUE(boardChild<QTextEdit>("手绘注释编辑框")->isVisible());
+    EXPECT_EQ(asked(), 4);
+}
+
+TEST_F(BoardUnsaved, YesSavesBeforeTheBoardCloses) {
+    drawSomething();
+    chooseTool("手绘_导线");
+    click(at({5, 4})); // a wire in progress is finished before saving
+    const TempDir dir;
+    fake->messages.choices = {Answer::Yes};
+    fake->files.saveAnswers.push_back(dir.file("kept.aip"));
+    closeBoard();
+    EXPECT_EQ(board, nullptr);
+    openBoard();
+    fake->files.openAnswers.push_back(dir.file("kept.aip"));
+    toolbarButton("打开");
+    EXPECT_EQ(g_boardComponents.count(), 2);
+    EXPECT_TRUE(g_boardWires.empty()); // a one-point wire is no wire
+    EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(BoardUnsaved, ClosingTheProgramAsksForTheDrawingAndCancelKeepsBothWindows) {
+    drawSomething();
+    fake->messages.choices = {Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_NE(drawingBoardWindow(), nullptr);
+    fake->messages.choices = {Answer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(drawingBoardWindow(), nullptr);
+    EXPECT_EQ(asked(), 2);
+}
+
+} // namespace
