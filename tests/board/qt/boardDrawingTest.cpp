@@ -9,9 +9,12 @@
 #include "model/documentFormat.h"
 #include "model/documentModel.h"
 #include "model/documentWriter.h"
+#include "properties/qt/parameterDialog.h"
 #include "support/tempDir.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <fstream>
@@ -182,4 +185,31 @@ TEST_F(BoardDrawing, TheDeleteToolsDoubleClickOnEmptyCanvasAsksBeforeClearingThe
     doubleClick(at({14, 3}));
     EXPECT_EQ(g_boardComponents.count(), 4);
     EXPECT_EQ(fake->messages.shown.size(), 2u);
+}
+
+TEST_F(BoardDrawing, TheNameBoxRenamesTheSelectedPartThroughTheParameterDialog) {
+    auto* name = boardChild<QLineEdit>("名称编辑框");
+    int runs = 0;
+    setParameterDialogRunner([&](ParameterDialog& dialog) {
+        ++runs;
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("修改手绘元件名称"));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("参数编辑框"));
+        edit->setFocus();
+        edit->clear();
+        edit->insert(QStringLiteral("l 9"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("确定修改按钮")), Qt::LeftButton);
+    });
+    chooseTool("手绘_选择");
+    QTest::mouseClick(name, Qt::LeftButton); // nothing selected: no dialog
+    EXPECT_EQ(runs, 0);
+    place(kLamp, {9, 7});
+    EXPECT_EQ(name->text(), QStringLiteral("L1"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    setParameterDialogRunner(nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(g_boardComponents.at(1).label, "L9");
+    EXPECT_EQ(name->text(), QStringLiteral("L9"));
+    // The main window's own name box is not the board's.
+    EXPECT_NE(child<QLineEdit>("名称编辑框")->text(), QStringLiteral("L9"));
 }

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "platform/qt/colourBarBitmap.h"
 #include "platform/qt/hintBox.h"
+#include "support/tempDir.h"
 
 #include <QAction>
 #include <QLabel>
@@ -201,6 +202,34 @@ TEST_F(BoardWindow, TheFontPanelChangesTheBoxBeingTypedAndARightPressCommitsIt) 
     EXPECT_EQ(a.text, "ab\r\nc");
     EXPECT_EQ((std::array{a.font.bold, a.font.size}), (std::array{1, 11}));
     EXPECT_EQ(a.height, 2 * a.lineHeight);
+}
+
+TEST_F(BoardWindow, ADrawingOnTheCommandLineOpensInTheBoardAndTheLaboratoryButtonShowsTheMainWindow) {
+    place(1, {4, 4});
+    place(4, {10, 4});
+    const TempDir dir;
+    const std::string path = dir.file("given.AIP");
+    fake->files.saveAnswers.push_back(path);
+    toolbarButton("保存");
+    closeBoard();
+    ASSERT_EQ(drawingBoardWindow(), nullptr);
+
+    window.reset();
+    window = std::make_unique<MainWindow>();
+    window->start(path);
+    QApplication::processEvents();
+    board = drawingBoardWindow();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(g_boardComponents.count(), 2);
+    EXPECT_EQ(g_boardToFront, 1); // the timer brings the board to the front
+
+    window->showMinimized();
+    toolbarButton("实验室");
+    EXPECT_FALSE(window->isMinimized());
+    // The menu's "退出" closes the board as the toolbar's does.
+    board->menuActions().exit->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(drawingBoardWindow(), nullptr);
 }
 
 } // namespace
