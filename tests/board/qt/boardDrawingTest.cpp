@@ -12,6 +12,7 @@
 #include "properties/qt/parameterDialog.h"
 #include "support/tempDir.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,11 @@ TEST_F(BoardDrawing, ASeriesCircuitDrawnByMouseIsWiredAndItsDiagramShowsTheSameN
     const ComponentRecord& s = g_boardComponents.at(2);
     EXPECT_EQ((std::array{s.pictureNumber, s.state1}), (std::array{6, 1}));
 
+    // A wire being drawn is finished before the diagram is built, and stays with a free end.
+    wire({{15, 3}, {15, 1}});
     toolbarButton("电路图");
+    EXPECT_EQ(g_boardDrawingWire, 0);
+    EXPECT_EQ(g_boardWires.count(), 9);
     QWidget* diagram = diagramWindow();
     ASSERT_NE(diagram, nullptr);
     EXPECT_EQ(diagram->windowTitle(), QStringLiteral("手绘图生成简化电路图"));
@@ -156,6 +161,14 @@ TEST_F(BoardDrawing, ASavedDrawingOpensAgainAsItWasAndABadFileChangesNothing) {
     toolbarButton("打开");
     EXPECT_EQ(drawingText(), saved);
     EXPECT_TRUE(g_boardTool.is(ToolType::Select));
+
+    // The canvas as a picture.
+    fake->files.saveAnswers.push_back(dir.file("series"));
+    fake->messages.answers = {false};
+    toolbarButton("手绘图");
+    QImage picture(QString::fromStdString(dir.file("series.bmp")));
+    EXPECT_EQ(picture.size(), QSize(621, 502));
+    EXPECT_EQ(fake->messages.shown.back().text, "成功保存手绘图，是否查看？");
 
     const std::string bad = dir.file("bad.aip");
     std::ofstream(bad) << "not a drawing";

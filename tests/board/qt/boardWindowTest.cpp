@@ -1,6 +1,7 @@
 // The board window's life, layout, component box, habits and settings, tools and colours, and
 // the annotation font panel.
 #include "board/model/boardState.h"
+#include "board/qt/boardCanvasWidget.h"
 #include "board/qt/boardComponentBox.h"
 #include "board/qt/boardWindowFixture.h"
 #include "model/globals.h"
@@ -63,6 +64,10 @@ TEST_F(BoardWindow, OneBoardAtATimeAndAReopenedBoardStartsEmptyAndAtRest) {
     chooseTool("手绘_导线");
     click(at({5, 4}));
     ASSERT_EQ(g_boardDrawingWire, 1);
+    // The wire's rubber band is drawn on the visible canvas only.
+    auto* shown = static_cast<BoardCanvasWidget*>(canvas());
+    moveTo(at({7, 6}));
+    EXPECT_NE(shown->picture(), shown->backCanvas()->image);
     fake->messages.choices = {Answer::No}; // not saved
     closeBoard();
     EXPECT_EQ(board, nullptr);
@@ -73,6 +78,9 @@ TEST_F(BoardWindow, OneBoardAtATimeAndAReopenedBoardStartsEmptyAndAtRest) {
 
     openBoard();
     EXPECT_EQ(g_boardTool, Tool::place(Kind::PowerSupply));
+    shown = static_cast<BoardCanvasWidget*>(canvas());
+    moveTo(at({7, 6}));
+    EXPECT_EQ(shown->picture(), shown->backCanvas()->image); // no stale rubber band
     place(1, {4, 4});
     place(4, {10, 4});
     chooseTool("手绘_导线");

@@ -6,6 +6,7 @@
 #include "board/qt/boardWindowFixture.h"
 #include "board/qt/drawingNets.h"
 #include "diagram/qt/diagramWindow.h"
+#include "model/documentCommands.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,6 +40,8 @@ class ClassroomCircuits : public BoardWindowTest {
         const QDir dir(folder);
         board->grab().save(dir.filePath(QString::fromUtf8(name) + QStringLiteral("-board.png")));
         diagramWindow()->grab().save(dir.filePath(QString::fromUtf8(name) + QStringLiteral("-diagram.png")));
+        saveDocumentPath(DocumentKind::Drawing,
+                         dir.filePath(QString::fromUtf8(name) + QStringLiteral(".aip")).toStdString());
     }
 };
 
