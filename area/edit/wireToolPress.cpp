@@ -40,6 +40,18 @@ void startWire(const TerminalHit& hit) {
     redrawTable();
 }
 
+// The pointer's last points lie on the terminal, some of them past its anchor: the wire runs to
+// the anchor from where it reached the terminal, never past it and back.
+void dropPointsOnTerminal(const TerminalHit& hit) {
+    std::vector<Point>& points = g_wireInProgressPoints;
+    std::string text;
+    int ax = 0, ay = 0, number = 0;
+    while (points.size() > 1 &&
+           hitTestTerminal(hit.component, points.back().x, points.back().y, text, ax, ay, number) &&
+           text == hit.text)
+        points.pop_back();
+}
+
 // Ends the wire on a terminal; a positive terminal of a double-range meter whose other positive
 // terminal is in use does not take it, and the wire goes on.
 void endWireOn(const TerminalHit& hit) {
@@ -52,6 +64,7 @@ void endWireOn(const TerminalHit& hit) {
     }
     g_drawingWire = 0;
     g_wireStartPositive = 0;
+    dropPointsOnTerminal(hit);
     finishWire(hit.text, hit.anchor.x, hit.anchor.y);
 }
 

@@ -60,9 +60,10 @@ constexpr std::array<KindGeometry, 28> kTable{{
     {Kind::PowerSupply, 2, -1, 144, 34, 0, {2, 36}, true, kDryCell2Terminals},
     {Kind::PowerSupply, 3, -1, 216, 34, 0, {2, 36}, true, kDryCell3Terminals},
     {Kind::PowerSupply, 4, -1, 288, 34, 0, {2, 36}, true, kDryCell4Terminals},
-    {Kind::PowerSupply, 5, -1, 150, 200, 30, {2, 34}, true, kStorage1Terminals},
-    {Kind::PowerSupply, 6, -1, 171, 200, 20, {2, 24}, true, kStorage2Terminals},
-    {Kind::PowerSupply, 7, -1, 200, 200, 0, {2, 4}, true, kStorage3Terminals},
+    // The storage batteries' boxes fill their corners: the label stands below, as the cells' do.
+    {Kind::PowerSupply, 5, -1, 150, 200, 30, {2, 202}, true, kStorage1Terminals},
+    {Kind::PowerSupply, 6, -1, 171, 200, 20, {2, 202}, true, kStorage2Terminals},
+    {Kind::PowerSupply, 7, -1, 200, 200, 0, {2, 202}, true, kStorage3Terminals},
     {Kind::Switch, -1, -1, 153, 80, 0, {4, 4}, false, kSwitchTerminals},
     {Kind::DoubleThrow, -1, -1, 206, 80, 0, {2, 82}, false, kDoubleThrowTerminals},
     {Kind::Lamp, -1, -1, 153, 113, 0, {4, 4}, false, kLampTerminals},

@@ -33,6 +33,10 @@ int byThrow(int s, bool aFirst, bool known, int n, int a, int b) {
     return 0;
 }
 
+// How much higher a label stands over a symbol whose strokes rise above the others' (the
+// light-emitting diode's arrows, the rheostat's slider arrow in class 3), so they never touch.
+constexpr int kAboveRaisedStrokes = 2;
+
 int byEntry(std::string_view mark, int up, int down) {
     if (mark == "∧") return up;
     if (mark == "∨") return down;
@@ -71,7 +75,8 @@ void doubleThrow(SymbolChoice& c, const ThreeTerminalClass& cls, int s, std::str
         c.picture = byEntry(mark, neutral(s) ? 20 : 21, neutral(s) ? 22 : 23);
         break;
     case 4:
-        label(cx - 10 - half);
+        // The pole's stub rises from the middle: the label stands right of it, as in class 0.
+        label(cx + 4);
         c.picture = byThrow(s, cls.endFlag == 1, true, 5, 6, 7);
         break;
     case 5:
@@ -113,8 +118,11 @@ void rheostat(SymbolChoice& c, const ThreeTerminalClass& cls, std::string_view m
         break;
     case 3:
         c.picture = byEntry(mark, 41, 42);
+        c.labelY -= kAboveRaisedStrokes;
         break;
     case 4:
+        // The slider's stub rises from the middle: the label stands left of it, as in class 0.
+        c.labelX = cx - 14 - half;
         c.picture = 36;
         break;
     case 5:
@@ -176,8 +184,10 @@ SymbolChoice chooseSymbol(std::string_view terminal, int cx, int cy, int stubDow
         standard(byEntry(mark, 50, 51));
     else if (startsWith(id, "多用表"))
         standard(multimeterPicture(s, mark));
-    else if (startsWith(id, "二极管"))
+    else if (startsWith(id, "二极管")) {
         standard(source == 2 ? byEntry(mark, 58, 59) : source == 1 ? byEntry(mark, 56, 57) : 0);
+        if (source == 1) c.labelY -= kAboveRaisedStrokes; // the light's arrows
+    }
     return c;
 }
 

@@ -2,6 +2,8 @@
 #include "area/edit/gestureState.h"
 #include "editorFixture.h"
 
+#include <cmath>
+
 class WireEdits : public EditorTest {
   protected:
     WireEdits() {
@@ -61,4 +63,41 @@ TEST_F(WireEdits, DeleteTakesOneWireWithinTenAndBrushReachesFifteen) {
     ASSERT_EQ(g_wires.count(), 1);
     EXPECT_EQ(g_wires.at(1).points.front(), (Point{305, 300})) << "the lower index went";
     EXPECT_EQ(solves, 1);
+}
+
+// However far past the anchor the pointer went before the press on the terminal, the wire arrives
+// at its anchor from outside and ends there: no overshoot hooking back.
+TEST_F(WireEdits, AWireEndedOnATerminalRunsIntoItsAnchor) {
+    struct Case {
+        Point via;    // where the pointer goes first ({0, 0}: straight from the start)
+        Point beyond; // how far past the lamp's ∧ anchor the press lands, within its circle
+    };
+    std::vector<Case> cases;
+    for (Point via : {Point{0, 0}, Point{0, 90}, Point{900, 300}})
+        for (int dx = -9; dx <= 9; dx += 3)
+            for (int dy = -9; dy <= 9; dy += 3)
+                if (dx * dx + dy * dy <= 81) cases.push_back({via, {dx, dy}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("via " + std::to_string(c.via.x) + "," + std::to_string(c.via.y) + " past by " +
+                     std::to_string(c.beyond.x) + "," + std::to_string(c.beyond.y));
+        g_wires.clear();
+        const Point start = anchor("电源1∧"), end = anchor("电灯1∧");
+        const Point press{end.x + c.beyond.x, end.y + c.beyond.y};
+        useTool(Tool::of(ToolType::Wire));
+        click(start);
+        // Out to a detour point when one is given, then in steps of 3 pixels to the press point.
+        const Point via = c.via == Point{0, 0} ? start : c.via;
+        move(via);
+        const int steps = std::max(std::abs(press.x - via.x), std::abs(press.y - via.y)) / 3;
+        for (int i = 1; i <= steps; ++i)
+            move({via.x + (press.x - via.x) * i / steps, via.y + (press.y - via.y) * i / steps});
+        click(press);
+        ASSERT_EQ(g_wires.count(), 1);
+        const std::vector<Point>& points = g_wires.at(1).points;
+        ASSERT_EQ(points.back(), end);
+        // Over its last 30 pixels the wire only ever comes nearer to the anchor.
+        auto to = [&](Point p) { return std::hypot(double(p.x - end.x), double(p.y - end.y)); };
+        for (std::size_t i = points.size() - 1; i > 0 && to(points[i - 1]) < 30; --i)
+            EXPECT_GT(to(points[i - 1]), to(points[i])) << "point " << i - 1 << " of " << points.size();
+    }
 }
