@@ -28,6 +28,15 @@ void Bench::wire(const std::string& from, const std::string& to) {
     g_wires.append(w);
 }
 
+void Bench::series(const std::vector<std::string>& parts) {
+    std::string from = "电源1∧";
+    for (const std::string& part : parts) {
+        wire(from, part + "∧");
+        from = part + "∨";
+    }
+    wire(from, "电源1∨");
+}
+
 namespace {
 
 const std::string P = "电源1∧", N = "电源1∨";
@@ -243,7 +252,8 @@ const std::vector<Experiment> kExperiments = {
      }},
     {"resistance box across the throws of one of two double-throw switches",
      [](Bench& b) {
-         auto s1 = b.add(Kind::DoubleThrow, 1), s2 = b.add(Kind::DoubleThrow, 3), box = b.add(Kind::ResistanceBox);
+         auto s1 = b.add(Kind::DoubleThrow, 1), s2 = b.add(Kind::DoubleThrow, 3),
+              box = b.add(Kind::ResistanceBox);
          b.wire(s1 + "左∧", s2 + "左∨");
          b.wire(N, s1 + "右∨");
          b.wire(P, s2 + "左∧");
@@ -277,7 +287,8 @@ const std::vector<Experiment> kExperiments = {
      "β"},
     {"switch to a binding post, lamp and bell from its other terminal",
      [](Bench& b) {
-         auto s = b.add(Kind::Switch, 1), post = b.add(Kind::BindingPost), l = b.add(Kind::Lamp), bell = b.add(Kind::Bell);
+         auto s = b.add(Kind::Switch, 1), post = b.add(Kind::BindingPost), l = b.add(Kind::Lamp),
+              bell = b.add(Kind::Bell);
          b.wire(P, s + "∧");
          b.wire(s + "∨", post + "∧");
          b.wire(post + "∨", l + "∧");

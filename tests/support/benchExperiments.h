@@ -19,6 +19,8 @@ class Bench {
     std::string add(Kind kind, int state1 = -1);
     // Terminal texts: id + mark ("∧"/"∨"), or the halves "左∧" "左∨" "右∧" "右∨".
     void wire(const std::string& from, const std::string& to);
+    // Wires the parts in a row from the supply's ∧ back to its ∨, each entered at ∧.
+    void series(const std::vector<std::string>& parts);
 };
 
 struct Experiment {

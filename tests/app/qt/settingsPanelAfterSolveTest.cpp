@@ -27,12 +27,7 @@ class SettingsPanelAfterSolve : public MainWindowTest {
 TEST_F(SettingsPanelAfterSolve, ALampBurntByItsNewRatingShowsBurntAtOnce) {
     // A series circuit: supply, closed switch, lamp, resistor; 6 V across 20 Ω.
     Bench bench;
-    const std::string sw = bench.add(Kind::Switch, 1), lamp = bench.add(Kind::Lamp);
-    const std::string resistor = bench.add(Kind::Resistor);
-    bench.wire("电源1∧", sw + "∧");
-    bench.wire(sw + "∨", lamp + "∧");
-    bench.wire(lamp + "∨", resistor + "∧");
-    bench.wire(resistor + "∨", "电源1∨");
+    bench.series({bench.add(Kind::Switch, 1), bench.add(Kind::Lamp), bench.add(Kind::Resistor)});
     solveExperiment();
     switchToSelectTool();
     clickOn(g_components.at(3));

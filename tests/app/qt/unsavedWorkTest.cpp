@@ -28,12 +28,7 @@ class UnsavedWork : public MainWindowTest {
     // A lesson's file to open: a supply, a switch, a lamp and an ammeter in series.
     std::string experimentFile() {
         Bench bench;
-        const std::string sw = bench.add(Kind::Switch, 1), lamp = bench.add(Kind::Lamp);
-        const std::string meter = bench.add(Kind::DoubleAmmeter);
-        bench.wire("电源1∧", sw + "∧");
-        bench.wire(sw + "∨", lamp + "∧");
-        bench.wire(lamp + "∨", meter + "∧");
-        bench.wire(meter + "∨", "电源1∨");
+        bench.series({bench.add(Kind::Switch, 1), bench.add(Kind::Lamp), bench.add(Kind::DoubleAmmeter)});
         const std::string path = dir.file("课.aie");
         const EncodedDocument file =
             encodeDocumentFile(documentFromModel(DocumentKind::Experiment), documentPassword());
