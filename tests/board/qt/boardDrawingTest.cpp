@@ -29,7 +29,9 @@ constexpr int kSupply = 1, kSwitch = 2, kLamp = 4, kBell = 5, kResistor = 6, kAm
 class BoardDrawing : public BoardWindowTest {
   protected:
     void TearDown() override {
-        if (board) EXPECT_EQ(boardProblems(), "");
+        if (board) {
+            EXPECT_EQ(boardProblems(), "");
+        }
         BoardWindowTest::TearDown();
     }
     // A supply, a switch, a lamp and an ammeter in series, a voltmeter across the lamp wired to
