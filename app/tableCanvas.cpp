@@ -2,14 +2,20 @@
 
 #include "app/windowHooks.h"
 #include "model/globals.h"
-#include "platform/qt/qtCanvas.h"
 
 #include <QMouseEvent>
 
 #include <QPainter>
 #include <algorithm>
 
-BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent) {
+namespace {
+void prepareTablePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+} // namespace
+
+BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent), images(prepareTablePainter) {
     setObjectName(QStringLiteral("后台画板"));
     hide();
 }
@@ -24,36 +30,24 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent), back_(new BackCanva
 
 void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
     // The back buffer has the screen's pixel density, so the pictures stay crisp on dense screens.
-    const qreal ratio = devicePixelRatioF();
-    QSize want = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
-    if (back_->image.size() != want || back_->image.devicePixelRatio() != ratio) {
-        back_->image = QImage(want, QImage::Format_RGB32);
-        back_->image.setDevicePixelRatio(ratio);
-    }
     back_->resize(size());
-    {
-        QtCanvas canvas(back_->image);
-        canvas.painter().setRenderHint(QPainter::Antialiasing);
-        canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
-        draw(canvas);
-    }
-    front_ = back_->image.copy();
-    update();
+    update(back_->images.draw(size().expandedTo(QSize(1, 1)), devicePixelRatioF(), draw));
 }
 
 QImage TableCanvas::pictureOfTable() const {
-    if (front_.devicePixelRatio() == 1.0) return front_;
-    QImage logical = front_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage& shown = shownImage();
+    if (shown.devicePixelRatio() == 1.0) return shown;
+    QImage logical = shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     logical.setDevicePixelRatio(1.0);
     return logical;
 }
 
 void TableCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (front_.isNull())
+    if (shownImage().isNull())
         p.fillRect(rect(), Qt::white);
     else
-        p.drawImage(0, 0, front_);
+        p.drawImage(0, 0, shownImage());
 }
 
 void TableCanvas::resizeEvent(QResizeEvent*) {

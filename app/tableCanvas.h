@@ -1,6 +1,9 @@
 #pragma once
 // The experiment canvas "显示画板" and its hidden back buffer "后台画板". The renderer draws the
 // table on the back buffer; the canvas shows the copy and hands the mouse to the editor's hooks.
+// Both images are kept: a redraw draws and copies only what changed.
+#include "platform/qt/retainedImage.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -9,7 +12,8 @@
 class BackCanvas : public QWidget {
   public:
     explicit BackCanvas(QWidget* parent);
-    QImage image;
+    const QImage& image() const { return images.back(); }
+    BufferedImages images;
 };
 
 class TableCanvas : public QWidget {
@@ -18,7 +22,7 @@ class TableCanvas : public QWidget {
     explicit TableCanvas(QWidget* parent);
 
     BackCanvas* backCanvas() const { return back_; }
-    const QImage& shownImage() const { return front_; }
+    const QImage& shownImage() const { return back_->images.front(); }
     // What the canvas shows, one pixel per canvas pixel (for saving as a picture).
     QImage pictureOfTable() const;
     // Draws on the back buffer (sized to the canvas), then copies it to the canvas.
@@ -42,5 +46,4 @@ class TableCanvas : public QWidget {
 
   private:
     BackCanvas* back_;
-    QImage front_;
 };

@@ -1,95 +1,69 @@
-// renderArea(1) of a full table: 50 components of every kind and 70 wires on a 1600 x 900 canvas,
-// drawn with the program's pictures by QtCanvas, the copy to the visible canvas included.
+// renderArea(1) of the full table of the tests (50 parts of every kind, 70 wires, 1600 x 900),
+// drawn with the program's pictures by QtCanvas, the copy to the visible canvas included. The
+// argument is the device pixel ratio of the canvas and the pictures.
 #include "area/render/renderArea.h"
-#include "area/edit/componentFactory.h"
-#include "area/geometry/componentGeometry.h"
-#include "area/render/renderTargets.h"
 #include "model/globals.h"
 #include "model/kinds.h"
-#include "platform/qt/qtCanvas.h"
-#include "resources/qt/pictureLoader.h"
+#include "tableBench.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_renderArea";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto a = std::make_unique<QGuiApplication>(argc, argv);
-        loadMainWindowPictures(1.0);
-        return a;
-    }();
-    return *app;
-}
-
-// Ten columns by five rows of components, kinds in the box's order; each wire joins a terminal
-// of one component to one of the next, with a bend on the way.
-void buildTable() {
-    resetModel();
-    const int kinds = 18; // the component entries of the box
-    for (int i = 0; i < 50; ++i) {
-        Kind kind = experimentBoxEntries()[static_cast<std::size_t>(i % kinds)].kind;
-        if (isSingletonKind(kind) && i >= kinds) kind = Kind::Resistor;
-        ComponentRecord r;
-        initComponentRecord(kind, g_components, kFactoryTableMode, i + 1, 20 + (i % 10) * 158,
-                            20 + (i / 10) * 170, r);
-        r.state1 = kind == Kind::Lamp ? 3 : r.state1;
-        r.current = 0.3;
-        r.voltage = 2;
-        int index = g_components.append(r);
-        if (kind == Kind::Multimeter) g_multimeterIndex = index;
+// The full table drawn once on a canvas of the ratio.
+struct TableRun {
+    explicit TableRun(int ratio) : canvas(fullTableAt(ratio)) {
+        setHintSink([this](const std::string& h) { hint = h; });
+        renderArea(1);
     }
-    for (int w = 0; w < 70; ++w) {
-        const auto& a = g_components.at(w % 50 + 1);
-        const auto& b = g_components.at((w + 7) % 50 + 1);
-        auto ta = placedTerminals(a), tb = placedTerminals(b);
-        if (ta.empty() || tb.empty()) {
-            g_wires.append(
-                WireRecord{0, {{a.x, a.y}, {a.x + 40, a.y + 90}, {b.x, b.y}}, w * 0x10203, "", ""});
-            continue;
-        }
-        Point p = ta[static_cast<std::size_t>(w) % ta.size()].anchor, q = tb[0].anchor;
-        g_wires.append(WireRecord{0,
-                                  {p, {(p.x + q.x) / 2, p.y + 30}, {(p.x + q.x) / 2, q.y - 30}, q},
-                                  w * 0x10203,
-                                  ta[static_cast<std::size_t>(w) % ta.size()].text,
-                                  tb[0].text});
-    }
-    g_circuitStatus = "提示：电路畅通。";
-}
-
-void BM_RenderAreaFullTable(benchmark::State& state) {
-    application();
-    buildTable();
-    QImage back(1600, 900, QImage::Format_RGB32), front;
-    setTableTarget({[&](const std::function<void(Canvas&)>& draw) {
-                        {
-                            QtCanvas canvas(back);
-                            canvas.painter().setRenderHint(QPainter::Antialiasing);
-                            canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
-                            draw(canvas);
-                        }
-                        front = back.copy();
-                    },
-                    {}});
+    ~TableRun() { setHintSink({}); }
+    BenchTableCanvas canvas;
     std::string hint;
-    setHintSink([&](const std::string& h) { hint = h; });
+};
+
+// What a slider step changes on the table: the slider, every needle, and the lamps' brightness.
+void sliderStep(int step) {
+    const bool odd = step % 2 != 0;
+    for (auto& c : g_components) {
+        if (c.kind == Kind::Rheostat) c.state1 = odd ? 51 : 50;
+        if (c.kind == Kind::Lamp) c.state1 = odd ? 4 : 3;
+        c.current = odd ? 0.33 : 0.3;
+        c.voltage = odd ? 2.2 : 2;
+    }
+}
+
+// Nothing changed since the last redraw.
+void BM_RenderAreaUnchanged(benchmark::State& state) {
+    TableRun run(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         renderArea(1);
-        benchmark::DoNotOptimize(front.constBits());
+        benchmark::DoNotOptimize(run.canvas.shown().constBits());
     }
-    setTableTarget({});
-    setHintSink({});
 }
-BENCHMARK(BM_RenderAreaFullTable)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_RenderAreaSliderStep(benchmark::State& state) {
+    TableRun run(static_cast<int>(state.range(0)));
+    int step = 0;
+    for (auto _ : state) {
+        sliderStep(++step);
+        renderArea(1);
+        benchmark::DoNotOptimize(run.canvas.shown().constBits());
+    }
+}
+
+// The worst case: nothing of the last picture can be kept (the window resized, the pictures
+// rendered anew), the whole table is drawn and copied.
+void BM_RenderAreaWhole(benchmark::State& state) {
+    TableRun run(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        run.canvas.forget();
+        renderArea(1);
+        benchmark::DoNotOptimize(run.canvas.shown().constBits());
+    }
+}
+
+TABLE_BENCHMARK(BM_RenderAreaUnchanged, benchmark::kMillisecond);
+TABLE_BENCHMARK(BM_RenderAreaSliderStep, benchmark::kMillisecond);
+TABLE_BENCHMARK(BM_RenderAreaWhole, benchmark::kMillisecond);
 
 } // namespace

@@ -56,4 +56,10 @@ class Canvas {
     virtual void picture(const PictureRef& picture, int x, int y, int w, int h) = 0;
     // Whether the table holds that picture, and its natural size.
     virtual bool pictureSize(const PictureRef& picture, int& w, int& h) = 0;
+
+    // Confines every drawing, clear included, to a rectangle until unclip().
+    virtual void clipTo(int /*x*/, int /*y*/, int /*w*/, int /*h*/) {}
+    virtual void unclip() {}
+    // Pen, brush, text colour and font as a new canvas starts with them.
+    virtual void restoreDefaults() {}
 };

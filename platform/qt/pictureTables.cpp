@@ -7,6 +7,8 @@ std::map<std::string, std::vector<QImage>>& tables() {
     static std::map<std::string, std::vector<QImage>> t;
     return t;
 }
+unsigned g_generation = 0;
+
 std::map<std::string, std::vector<QImage>>& transparentTables() {
     static std::map<std::string, std::vector<QImage>> t;
     return t;
@@ -31,11 +33,17 @@ void registerPictureTable(const std::string& table, std::vector<QImage> pictures
     for (const auto& p : pictures) transparent.push_back(whiteToTransparent(p));
     transparentTables()[table] = std::move(transparent);
     tables()[table] = std::move(pictures);
+    ++g_generation;
 }
 
 void releasePictureTable(const std::string& table) {
     tables().erase(table);
     transparentTables().erase(table);
+    ++g_generation;
+}
+
+unsigned pictureTablesGeneration() {
+    return g_generation;
 }
 
 const QImage& transparentPictureFromTable(const std::string& table, int number) {

@@ -15,3 +15,5 @@ const QImage& pictureFromTable(const std::string& table, int number);
 // The same picture with its white pixels made transparent, as the canvases draw it.
 const QImage& transparentPictureFromTable(const std::string& table, int number);
 int pictureTableSize(const std::string& table);
+// Counts every change of the tables, so a drawing kept from before a change is known stale.
+unsigned pictureTablesGeneration();

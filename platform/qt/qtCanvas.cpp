@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
+#include <cmath>
 #include <map>
+#include <unordered_map>
 
 QColor toQColor(int colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -70,14 +72,94 @@ QPolygon toPolygon(const std::vector<Point>& points) {
 }
 } // namespace
 
+namespace {
+// Text measures by font and text. Shaping a text costs far more than looking its width up, and
+// a redraw measures the same labels again and again; the measures of one font never change.
+struct TextMeasures {
+    std::unordered_map<std::string, int> widths;
+    std::unordered_map<std::string, std::pair<int, int>> lines; // ascent and height by font
+};
+TextMeasures& textMeasures() {
+    static TextMeasures m;
+    return m;
+}
+constexpr std::size_t kMostMeasures = 8192;
+
+std::string fontKey(const FontRecord& f, int dpi) {
+    return f.face + '\x1f' + std::to_string(f.size) + ' ' + std::to_string(f.bold) +
+           std::to_string(f.italic) + std::to_string(f.underline) + std::to_string(f.strikeOut) + ' ' +
+           std::to_string(dpi);
+}
+} // namespace
+
 QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(std::make_unique<QPainter>(&image)) {
+    defaultFont_ = painter_->font();
+    restoreDefaults();
+}
+
+void QtCanvas::restoreDefaults() {
     pen_ = QPen(Qt::black, 1);
     painter_->setPen(pen_);
     painter_->setBrush(Qt::NoBrush);
     textColour_ = Qt::black;
+    font_ = FontRecord{};
+    fontKey_.clear();
+    painter_->setFont(defaultFont_);
 }
 
-QtCanvas::~QtCanvas() = default;
+std::pair<int, int> QtCanvas::lineMeasures() {
+    auto measure = [this] {
+        const QFontMetrics fm(painter_->font());
+        return std::pair<int, int>(fm.ascent(), fm.height());
+    };
+    if (fontKey_.empty()) return measure();
+    auto& lines = textMeasures().lines;
+    auto it = lines.find(fontKey_);
+    if (it == lines.end()) {
+        if (lines.size() > kMostMeasures) lines.clear();
+        it = lines.emplace(fontKey_, measure()).first;
+    }
+    return it->second;
+}
+
+// The painter's line path places a line by the clip's bounding box: a line drawn with a clip
+// rectangle differs in its antialiased edge from the same line drawn whole. A clip whose box
+// covers the whole image (the rectangle and two squares over the image's far corners) draws
+// exactly as no clip does; the corner pixels outside the rectangle are kept aside and put back.
+void QtCanvas::clipTo(int x, int y, int w, int h) {
+    unclip();
+    const QRect area(x, y, w, h), first(-1, -1, 2, 2), last(width() - 1, height() - 1, 2, 2);
+    const qreal ratio = image_.devicePixelRatio();
+    auto devicePixels = [ratio](const QRect& r) {
+        return QRect(QPoint(static_cast<int>(std::floor(r.left() * ratio)),
+                            static_cast<int>(std::floor(r.top() * ratio))),
+                     QPoint(static_cast<int>(std::ceil((r.right() + 1) * ratio)) - 1,
+                            static_cast<int>(std::ceil((r.bottom() + 1) * ratio)) - 1));
+    };
+    const QRect inside = devicePixels(area);
+    for (const QRect& corner : {first, last}) {
+        const QRect pixels = devicePixels(corner) & image_.rect();
+        for (int py = pixels.top(); py <= pixels.bottom(); ++py)
+            for (int px = pixels.left(); px <= pixels.right(); ++px)
+                if (!inside.contains(px, py)) keptCorners_.push_back({QPoint(px, py), image_.pixel(px, py)});
+    }
+    painter_->setClipRegion(QRegion(area) + first + last);
+    clipped_ = true;
+}
+
+// Not setClipping(false): a clip region set after it has no effect on this painter.
+void QtCanvas::unclip() {
+    if (!clipped_) return;
+    painter_->setClipRegion(QRegion(), Qt::NoClip);
+    clipped_ = false;
+    for (const auto& [at, pixel] : keptCorners_)
+        image_.setPixel(at, pixel);
+    keptCorners_.clear();
+}
+
+QtCanvas::~QtCanvas() {
+    unclip();
+}
 
 // In the image's own pixels, which for a picture of a denser screen are fewer than its device pixels.
 int QtCanvas::width() const {
@@ -107,11 +189,18 @@ void QtCanvas::setTextColour(int colour) {
     textColour_ = toQColor(colour);
 }
 void QtCanvas::setFont(const FontRecord& font) {
+    if (!fontKey_.empty() && font == font_) return;
     font_ = font;
+    fontKey_ = fontKey(font, painter_->device()->logicalDpiY());
     painter_->setFont(toQFont(font));
 }
 void QtCanvas::clear(int colour) {
-    image_.fill(toQColor(colour));
+    if (!clipped_) {
+        image_.fill(toQColor(colour));
+        return;
+    }
+    // Past every edge, so no pixel inside the clip is only partly covered.
+    painter_->fillRect(QRect(-1, -1, width() + 2, height() + 2), toQColor(colour));
 }
 void QtCanvas::line(int x1, int y1, int x2, int y2) {
     painter_->drawLine(x1, y1, x2, y2);
@@ -141,21 +230,51 @@ void QtCanvas::arc(int x1, int y1, int x2, int y2, double startDeg, double spanD
 void QtCanvas::text(int x, int y, std::string_view t) {
     painter_->save();
     painter_->setPen(textColour_);
-    QFontMetrics fm(painter_->font());
-    painter_->drawText(x, y + fm.ascent(), toQ(t));
+    painter_->drawText(x, y + lineMeasures().first, toQ(t));
     painter_->restore();
 }
 int QtCanvas::textWidth(std::string_view t) {
-    return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t));
+    auto measure = [&] { return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t)); };
+    if (fontKey_.empty()) return measure();
+    auto& widths = textMeasures().widths;
+    std::string key = fontKey_;
+    key += '\x1e';
+    key += t;
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+        if (widths.size() > kMostMeasures) widths.clear();
+        it = widths.emplace(std::move(key), measure()).first;
+    }
+    return it->second;
 }
 int QtCanvas::textHeight(std::string_view) {
-    return QFontMetrics(painter_->font()).height();
+    return lineMeasures().second;
 }
+// A picture rendered for its box at the canvas's density is blended pixel for pixel, from the
+// device pixel nearest its corner (at 150 % a box may start half a device pixel in): sharper than
+// resampling it, and the same pixels whether the table is drawn whole or in parts, which a
+// resampled picture under a clip is not. It goes in strips of a few lines: the painter hands a
+// blend of many lines to worker threads and waits for them, which costs more than the blend itself
+// for pictures as small as the table's, and far more when the cores are busy.
 void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
     const QImage& img = transparentPictureFromTable(p.table, p.number);
     if (img.isNull()) return;
-    painter_->drawImage(QRect(x, y, w, h), img);
+    const qreal ratio = image_.devicePixelRatio();
+    if (img.devicePixelRatio() != ratio || img.size() != QSize(qRound(w * ratio), qRound(h * ratio)) ||
+        !painter_->worldTransform().isIdentity()) {
+        painter_->drawImage(QRect(x, y, w, h), img);
+        return;
+    }
+    constexpr int kStrip = 64;
+    const QImage pixels(img.constBits(), img.width(), img.height(), img.bytesPerLine(), img.format());
+    const QPoint at(qRound(x * ratio), qRound(y * ratio));
+    if (ratio != 1) painter_->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (int top = 0; top < pixels.height(); top += kStrip)
+        painter_->drawImage(at + QPoint(0, top), pixels,
+                            QRect(0, top, pixels.width(), std::min(kStrip, pixels.height() - top)));
+    if (ratio != 1) painter_->resetTransform();
 }
+
 bool QtCanvas::pictureSize(const PictureRef& p, int& w, int& h) {
     const QImage& img = pictureFromTable(p.table, p.number);
     if (img.isNull()) return false;

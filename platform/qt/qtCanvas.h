@@ -8,6 +8,9 @@
 #include <QPainter>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 QColor toQColor(int colour); // 0x00BBGGRR
 int fromQColor(const QColor& colour);
@@ -43,11 +46,21 @@ public:
     int textHeight(std::string_view text) override;
     void picture(const PictureRef& picture, int x, int y, int w, int h) override;
     bool pictureSize(const PictureRef& picture, int& w, int& h) override;
+    void clipTo(int x, int y, int w, int h) override;
+    void unclip() override;
+    void restoreDefaults() override;
 
 private:
+    // Ascent and height of the current font's lines.
+    std::pair<int, int> lineMeasures();
+
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
     QPen pen_;
     QColor textColour_;
     FontRecord font_;
+    std::string fontKey_; // empty while the painter has its default font
+    QFont defaultFont_;
+    bool clipped_ = false;
+    std::vector<std::pair<QPoint, QRgb>> keptCorners_; // pixels a clip lets through but must not change
 };

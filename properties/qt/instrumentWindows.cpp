@@ -3,7 +3,6 @@
 
 #include "area/render/pictureCatalog.h"
 #include "platform/qt/pictureTables.h"
-#include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
 #include "properties/dialWindows.h"
 #include "properties/multimeterWindow.h"
@@ -17,15 +16,11 @@
 namespace {
 constexpr int kKnobSize = 100;
 
-// Draws on the hidden back canvas, then shows the result on the front canvas in one copy.
-void drawThroughBuffer(ImageCanvasWidget& back, ImageCanvasWidget& front,
-                       const std::function<void(Canvas&)>& paint) {
-    {
-        QtCanvas canvas(back.image());
-        paint(canvas);
-    }
-    QPainter(&front.image()).drawImage(0, 0, back.image());
-    front.update();
+// Draws on the hidden back canvas, then shows the result on the front canvas in one copy; both
+// only where the drawing changed.
+void drawThroughBuffer(RetainedImage& drawn, ImageCopy& shown, ImageCanvasWidget& back,
+                       ImageCanvasWidget& front, const std::function<void(Canvas&)>& paint) {
+    front.update(shown.copy(back.image(), front.image(), drawn.draw(back.image(), paint)));
 }
 } // namespace
 
@@ -131,7 +126,7 @@ MeterDialWindow::MeterDialWindow(int slot, QWidget* parent)
 }
 
 void MeterDialWindow::drawBuffered(const std::function<void(Canvas&)>& paint) {
-    drawThroughBuffer(*back_, *front_, paint);
+    drawThroughBuffer(drawn_, shown_, *back_, *front_, paint);
 }
 
 void MeterDialWindow::setCanvasHeight(int height) {
@@ -167,5 +162,5 @@ MultimeterWindow::~MultimeterWindow() {
 }
 
 void MultimeterWindow::drawBuffered(const std::function<void(Canvas&)>& paint) {
-    drawThroughBuffer(*back_, *face_, paint);
+    drawThroughBuffer(drawn_, shown_, *back_, *face_, paint);
 }

@@ -2,6 +2,7 @@
 // The four modeless instrument windows: the resistance box, the two enlarged dials and the
 // multimeter. Each forwards its canvas events to the core handlers and runs the core's created
 // handler when it opens and its destroying handler when it goes.
+#include "platform/qt/retainedImage.h"
 #include "properties/propertiesHost.h"
 #include "properties/qt/imageCanvasWidget.h"
 #include "properties/resistanceBox.h"
@@ -58,6 +59,8 @@ class MeterDialWindow : public InstrumentWindowWidget {
     int slot_;
     ImageCanvasWidget* front_;
     ImageCanvasWidget* back_;
+    RetainedImage drawn_;
+    ImageCopy shown_;
 };
 
 class MultimeterWindow : public InstrumentWindowWidget {
@@ -72,4 +75,6 @@ class MultimeterWindow : public InstrumentWindowWidget {
     ImageCanvasWidget* face_;
     ImageCanvasWidget* back_;
     QStatusBar* status_;
+    RetainedImage drawn_;
+    ImageCopy shown_;
 };

@@ -4,6 +4,7 @@
 #include "platform/qt/hintBox.h"
 #include "app/menus.h"
 #include "app/settingsPanel.h"
+#include "app/shellCommands.h"
 #include "app/tableCanvas.h"
 #include "app/toolHints.h"
 #include "app/windowHooks.h"
@@ -83,9 +84,21 @@ TEST_F(MainWindowControls, StartsWithThePowerToolAndTheUsageHint) {
 TEST_F(MainWindowControls, CanvasCopiesTheBackBuffer) {
     auto* canvas = window->canvas();
     EXPECT_EQ(canvas->shownImage().deviceIndependentSize().toSize(), canvas->size());
-    EXPECT_EQ(canvas->backCanvas()->image.deviceIndependentSize().toSize(), canvas->size());
+    EXPECT_EQ(canvas->backCanvas()->image().deviceIndependentSize().toSize(), canvas->size());
     EXPECT_EQ(canvas->pictureOfTable().size(), canvas->size());
     EXPECT_FALSE(canvas->backCanvas()->isVisible());
+    // Placing parts redraws only around them; the canvas then shows the back buffer exactly.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(200, 150));
+    ASSERT_EQ(g_components.count(), 1);
+    setExperimentTool(Tool::place(Kind::Switch));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(500, 300));
+    ASSERT_EQ(g_components.count(), 2);
+    EXPECT_EQ(canvas->shownImage(), canvas->backCanvas()->image());
+    int drawn = 0;
+    for (int y = 250; y < 350; ++y)
+        for (int x = 420; x < 580; ++x)
+            drawn += canvas->shownImage().pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_GT(drawn, 1000) << "the switch is shown";
 }
 
 TEST_F(MainWindowControls, ComponentBoxPagesWhenNotEveryEntryFits) {

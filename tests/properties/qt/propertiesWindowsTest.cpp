@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -330,6 +331,29 @@ TEST_F(PropertiesWindowsTest, DrawingsGoThroughTheHiddenBackCanvases) {
         EXPECT_EQ(back->image().size(), c.size) << c.back;
         EXPECT_EQ(back->image().pixelColor(30, 30), QColor(255, 0, 0)) << c.back;
         EXPECT_EQ(front->image().pixelColor(30, 30), QColor(255, 0, 0)) << c.front;
+    }
+    // Later drawings copy only what changed, yet a front drawn on meanwhile (the multimeter's hover
+    // arrows) is put right whole: the front shows the back again.
+    int at = 10;
+    const auto square = [&at](Canvas& canvas) {
+        canvas.clear(0xFFFFFF);
+        canvas.setPen(0x0000FF);
+        canvas.setBrush(0x0000FF);
+        canvas.rectangle(at, at, at + 50, at + 50);
+    };
+    dial->drawBuffered(square);
+    mm->drawBuffered(square);
+    for (const auto& c : cases)
+        QPainter(&find<ImageCanvasWidget>(c.window, c.front)->image()).fillRect(150, 150, 20, 20, Qt::blue);
+    at = 40;
+    dial->drawBuffered(square);
+    mm->drawBuffered(square);
+    for (const auto& c : cases) {
+        const QImage& back = find<ImageCanvasWidget>(c.window, c.back)->image();
+        const QImage& front = find<ImageCanvasWidget>(c.window, c.front)->image();
+        EXPECT_EQ(back.pixelColor(20, 20), QColor(255, 255, 255)) << c.back;
+        EXPECT_EQ(back.pixelColor(80, 80), QColor(255, 0, 0)) << c.back;
+        EXPECT_EQ(front, back.copy(front.rect())) << c.front;
     }
 }
 

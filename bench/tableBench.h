@@ -1,0 +1,97 @@
+#pragma once
+// What the experiment table's benchmarks share: the application, the pictures at a device pixel
+// ratio, and the table's canvas as the main window has it (a back image drawn, the visible one
+// copied from it).
+#include "area/render/renderTargets.h"
+#include "model/globals.h"
+#include "platform/qt/retainedImage.h"
+#include "properties/qt/instrumentWindows.h"
+#include "resources/qt/pictureLoader.h"
+#include "support/fullTable.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// A benchmark of the table at device pixel ratios 1 and 2, repeated, medians reported.
+#define TABLE_BENCHMARK(name, unit)                                                                          \
+    BENCHMARK(name)->Arg(1)->Arg(2)->Unit(unit)->Repetitions(10)->ReportAggregatesOnly(true)
+
+inline void benchApplication() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+}
+
+// The main window's pictures at `ratio` (rendered again only when the ratio changes).
+inline void benchPictures(int ratio) {
+    static int loaded = 0;
+    benchApplication();
+    if (loaded != ratio) loadMainWindowPictures(ratio);
+    loaded = ratio;
+}
+
+// Builds the full table with the pictures at `ratio`; returns the ratio.
+inline int fullTableAt(int ratio) {
+    benchPictures(ratio);
+    buildFullTable();
+    return ratio;
+}
+
+// The table's canvas at a ratio, as the main window keeps it, registered as the table's target
+// while it lives.
+class BenchTableCanvas {
+  public:
+    explicit BenchTableCanvas(int ratio)
+        : ratio_(ratio), images_([](QPainter& painter) {
+              painter.setRenderHint(QPainter::Antialiasing);
+              painter.setRenderHint(QPainter::SmoothPixmapTransform);
+          }) {
+        setTableTarget({[this](const std::function<void(Canvas&)>& draw) {
+                            images_.draw(QSize(kFullTableWidth, kFullTableHeight), ratio_, draw);
+                        },
+                        {}});
+    }
+    ~BenchTableCanvas() { setTableTarget({}); }
+    const QImage& shown() const { return images_.front(); }
+    void forget() { images_.forget(); }
+
+  private:
+    int ratio_;
+    BufferedImages images_;
+};
+
+// Both dial windows (on the table's double-range ammeter and voltmeter) and the multimeter window
+// open and registered, as the properties host registers them.
+class BenchInstrumentWindows {
+  public:
+    BenchInstrumentWindows() {
+        dial1_ = std::make_unique<MeterDialWindow>(1, nullptr);
+        dial2_ = std::make_unique<MeterDialWindow>(2, nullptr);
+        meter_ = std::make_unique<MultimeterWindow>(nullptr);
+        g_dialWindow1Open = g_dialWindow2Open = g_multimeterWindowOpen = 1;
+        g_dialWindow1Meter = g_components.at(fullTablePart(Kind::DoubleAmmeter)).id;
+        g_dialWindow2Meter = g_components.at(fullTablePart(Kind::DoubleVoltmeter)).id;
+        g_multimeterWindowSelector = 12;
+        setDialTarget(1, {[this](const std::function<void(Canvas&)>& f) { dial1_->drawBuffered(f); }, {}});
+        setDialTarget(2, {[this](const std::function<void(Canvas&)>& f) { dial2_->drawBuffered(f); }, {}});
+        setMultimeterTarget({[this](const std::function<void(Canvas&)>& f) { meter_->drawBuffered(f); }, {}});
+    }
+    ~BenchInstrumentWindows() {
+        setDialTarget(1, {});
+        setDialTarget(2, {});
+        setMultimeterTarget({});
+        g_dialWindow1Open = g_dialWindow2Open = g_multimeterWindowOpen = 0;
+    }
+
+  private:
+    std::unique_ptr<MeterDialWindow> dial1_, dial2_;
+    std::unique_ptr<MultimeterWindow> meter_;
+};

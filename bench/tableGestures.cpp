@@ -1,0 +1,97 @@
+// Gestures on the full table of the tests with a live circuit through its rheostat, end to end as
+// the canvas hands them to the editor's move handler: the slider dragged a step (re-solve, redraw
+// with readings, copy to the visible canvas), with and without the instrument windows open, and
+// the lamp of the circuit dragged a step (its wires stretch, redraw, copy). The argument is the
+// device pixel ratio.
+#include "area/edit/attachedWires.h"
+#include "area/edit/canvasHandlers.h"
+#include "area/edit/editorHost.h"
+#include "area/edit/gestureState.h"
+#include "area/geometry/componentGeometry.h"
+#include "area/render/renderArea.h"
+#include "solver/analyzeCircuit.h"
+#include "tableBench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class RedrawingHost : public EditorHost {
+  public:
+    void redrawTable() override { renderArea(0); }
+};
+
+// The full table on a canvas of the ratio, solved once, with the editor and the solver
+// redrawing as in the program.
+struct GestureRun {
+    explicit GestureRun(int ratio) : canvas(fullTableAt(ratio)) {
+        wireFullTableCircuit();
+        resetGestureState();
+        setHintSink([](const std::string&) {});
+        setCircuitRedraw([] { renderArea(1); });
+        previousHost = installEditorHost(&host);
+        analyzeCircuit();
+    }
+    ~GestureRun() {
+        installEditorHost(previousHost);
+        setCircuitRedraw({});
+        setHintSink({});
+        resetGestureState();
+    }
+    BenchTableCanvas canvas;
+    RedrawingHost host;
+    EditorHost* previousHost = nullptr;
+};
+
+// The slider of the table's rheostat held and moved between 45 and 55 percent: the current, the
+// needles and the hint change at every step.
+void dragSlider(benchmark::State& state) {
+    const int rheostat = fullTablePart(Kind::Rheostat);
+    const ComponentRecord& r = g_components.at(rheostat);
+    g_selectPressActive = 1;
+    g_sliderDragged = 1;
+    g_grabbedComponent = rheostat;
+    g_grabOffsetX = 0;
+    const int at45 = r.x + rheostatSliderX(45), at55 = r.x + rheostatSliderX(55);
+    int step = 0;
+    for (auto _ : state) {
+        onDisplayCanvasMouseMove(++step % 2 ? at55 : at45, r.y);
+        benchmark::DoNotOptimize(g_components.at(rheostat).state1);
+    }
+}
+
+void BM_SliderDragStep(benchmark::State& state) {
+    GestureRun run(static_cast<int>(state.range(0)));
+    dragSlider(state);
+}
+
+void BM_SliderDragStepWithInstruments(benchmark::State& state) {
+    GestureRun run(static_cast<int>(state.range(0)));
+    BenchInstrumentWindows windows;
+    analyzeCircuit();
+    dragSlider(state);
+}
+
+// A lamp held by its body and moved 6 pixels right and back; its wires stretch.
+void BM_PartDragStep(benchmark::State& state) {
+    GestureRun run(static_cast<int>(state.range(0)));
+    const int lamp = fullTablePart(Kind::Lamp);
+    const ComponentRecord& c = g_components.at(lamp);
+    g_selectPressActive = 1;
+    g_draggingComponent = 1;
+    g_grabbedComponent = lamp;
+    g_grabX = g_pressX = c.x;
+    g_grabY = g_pressY = c.y;
+    collectComponentWires(c.id, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
+    int step = 0;
+    for (auto _ : state) {
+        onDisplayCanvasMouseMove(g_pressX + (++step % 2 ? 6 : 0), g_pressY);
+        benchmark::DoNotOptimize(g_components.at(lamp).x);
+    }
+}
+
+TABLE_BENCHMARK(BM_SliderDragStep, benchmark::kMillisecond);
+TABLE_BENCHMARK(BM_SliderDragStepWithInstruments, benchmark::kMillisecond);
+TABLE_BENCHMARK(BM_PartDragStep, benchmark::kMillisecond);
+
+} // namespace

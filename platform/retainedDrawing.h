@@ -1,0 +1,36 @@
+#pragma once
+// Draws on a canvas that still holds the last drawing, drawing again only where the two differ.
+// The new drawing is recorded first (drawingRecord.h) and its calls are matched, in order, with
+// the last drawing's; the rectangles of the calls that came, went or changed are cleared and
+// every call touching them is drawn again, in order, confined to them. Everywhere else the same
+// calls lie in the same order on the canvas, so the result is the whole drawing, pixel for pixel,
+// and no caller has to say what changed: a change nobody announced cannot leave a stale picture.
+#include "platform/drawingRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class RetainedDrawing {
+  public:
+    struct Result {
+        bool whole = false;             // drawn from scratch
+        std::vector<PixelRect> changed; // the rectangles drawn again (the canvas when whole)
+    };
+
+    // Draws `draw` on `canvas`. `surface` stands for everything outside the calls that decides
+    // their pixels (the canvas's size and density, the pictures it draws): when it differs from
+    // the last draw's, or the canvas no longer holds the last drawing (forget), all is drawn.
+    Result draw(Canvas& canvas, std::uint64_t surface, const std::function<void(Canvas&)>& draw);
+    // The next draw draws everything: the canvas was drawn on or replaced behind this drawing.
+    void forget() { held_ = false; }
+
+    // Rectangles drawn again snap outwards to this grid of canvas pixels, so that at a density of
+    // n/8 device pixels per canvas pixel their edges fall between device pixels.
+    static constexpr int kGrid = 8;
+
+  private:
+    DrawingRecord last_;
+    std::uint64_t surface_ = 0;
+    bool held_ = false;
+};
