@@ -22,16 +22,8 @@ long labelNumber(std::string_view label, std::string_view prefix) {
 
 } // namespace
 
-std::string_view labelPrefixOfKind(Kind kind) {
-    return kindRow(kind).labelPrefix;
-}
-
-int initialBoardSymbol(Kind kind) {
-    return kindRow(kind).boardSymbol;
-}
-
 std::string nextLabelForKind(Kind kind, const OneBased<ComponentRecord>& components) {
-    std::string_view prefix = labelPrefixOfKind(kind);
+    const std::string_view prefix = kindRow(kind).labelPrefix;
     if (prefix.empty()) return std::string(kindText(kind));
     long largest = 0;
     for (const auto& c : components)
@@ -59,7 +51,7 @@ void initComponentRecord(Kind kind, const OneBased<ComponentRecord>& components,
     record.d4 = d.d4;
     record.d5 = d.d5;
     record.hiddenValues = d.hiddenValues;
-    record.pictureNumber = mode == kFactoryBoardMode ? initialBoardSymbol(kind) : d.picture;
+    record.pictureNumber = mode == kFactoryBoardMode ? kindRow(kind).boardSymbol : d.picture;
     if (kind == Kind::Motor)
         resistanceOhms(record) = ratedVolts(record) * ratedVolts(record) / ratedWatts(record);
     if (kind == Kind::TestBench) {

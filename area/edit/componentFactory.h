@@ -10,13 +10,9 @@
 inline constexpr int kFactoryBoardMode = 0;
 inline constexpr int kFactoryTableMode = 1;
 
-// The label's letter prefix of a kind ("" for the power supply, whose label is its kind name).
-std::string_view labelPrefixOfKind(Kind kind);
 // The next label of a kind: the prefix followed by one more than the largest number that a
 // label with that prefix carries in the collection.
 std::string nextLabelForKind(Kind kind, const OneBased<ComponentRecord>& components);
-// Initial symbol code of a kind on the board, 0 for kinds the board does not hold.
-int initialBoardSymbol(Kind kind);
 
 // The collection is only read; the caller appends the record. (x, y) is the picture's
 // top-left on the table, the box's top-left grid point on the board.
