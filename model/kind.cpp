@@ -46,6 +46,15 @@ constexpr bool rowsFollowTheEnum() {
 }
 static_assert(rowsFollowTheEnum(), "one row per kind, in the order of the enum");
 
+constexpr bool countersFit() {
+    for (const KindRow& row : kRows) {
+        if (row.counterSlot < 0 || row.counterSlot >= kExperimentCounterCount) return false;
+        if (row.boardSymbol != 0 && row.counterSlot >= kBoardCounterCount) return false;
+    }
+    return true;
+}
+static_assert(countersFit(), "every kind's counter slot exists, on the board too when it goes there");
+
 } // namespace
 
 const KindRow& kindRow(Kind kind) {

@@ -48,6 +48,10 @@ constexpr std::size_t kindIndex(Kind kind) {
     return static_cast<std::size_t>(kind);
 }
 
+// Name counters of the table and of the board (the board uses the first slots).
+inline constexpr int kExperimentCounterCount = 18;
+inline constexpr int kBoardCounterCount = 15;
+
 // What a pointer meter measures; a meter's id carries "理想" while it has no internal resistance.
 enum class MeterFamily : std::uint8_t { None, Current, Voltage };
 

@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kExperimentCounterCount = 18;
-inline constexpr int kBoardCounterCount = 15; // the board uses the first slots
-
 // The experiment's component box, in its order: the kinds it offers, then the annotation and
 // arrow tools.
 std::span<const Tool> experimentBoxEntries();

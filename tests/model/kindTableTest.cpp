@@ -69,9 +69,6 @@ TEST(KindTable, RowsKeepTheNumberingIdsAndSymbolsOfStoredDocuments) {
         EXPECT_EQ(isSingletonKind(r.kind), r.oneOnly);
         EXPECT_EQ(row.boardSymbol, r.boardSymbol);
         EXPECT_EQ(isBoardKind(r.kind), r.boardSymbol != 0);
-        if (isBoardKind(r.kind)) {
-            EXPECT_LT(r.slot, kBoardCounterCount) << "the board keeps fewer counters";
-        }
     }
 }
 
