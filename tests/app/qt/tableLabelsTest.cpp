@@ -63,7 +63,7 @@ TEST(TableLabels, ClearOfTheirPictures) {
             drawComponent(canvas, c);
         }
         // The labels the factory gives: the first of its kind and a two-digit one.
-        const std::string prefix(labelPrefixOfKind(row.kind));
+        const std::string prefix(kindRow(row.kind).labelPrefix);
         for (const std::string& label : {c.label, prefix.empty() ? c.label : prefix + "12"}) {
             SCOPED_TRACE(std::string(kindText(row.kind)) + " variant " + std::to_string(row.variant) +
                          " polarity " + std::to_string(row.polarity) + " label " + label);
