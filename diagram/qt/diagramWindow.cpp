@@ -4,9 +4,9 @@
 #include "diagram/common/diagramState.h"
 #include "diagram/common/threeTerminalClass.h"
 #include "diagram/qt/diagramCanvasWidget.h"
-#include "diagram/qt/diagramPictureExport.h"
 #include "diagram/qt/diagramSymbols.h"
 #include "diagram/render/diagramWindowLayout.h"
+#include "platform/qt/pictureExport.h"
 #include "platform/qt/qtCanvas.h"
 
 #include <QComboBox>
@@ -111,7 +111,7 @@ class DiagramWindow : public QWidget, public DiagramSurface {
 
     void onDiagramRefreshButtonClick() { rebuild(); }
 
-    void onDiagramSaveButtonClick() { saveDiagramPicture(canvas_->image()); }
+    void onDiagramSaveButtonClick() { saveCanvasPicture(3, canvas_->image()); }
 
     // The canvas loses its contents while minimised; the stored picture brings the diagram back.
     void onDiagramWindowPositionChanged() {

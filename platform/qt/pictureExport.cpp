@@ -17,7 +17,7 @@ struct CanvasPictureTexts {
 constexpr std::array<CanvasPictureTexts, 3> kTexts = {{
     {"保存当前实物图", "成功保存实物图，是否查看？"},
     {"保存当前手绘图", "成功保存手绘图，是否查看？"},
-    {"保存简化电路图", "成功保存电路图，是否查看？"},
+    {"保存简化电路图", "成功保存简化电路图，是否查看？"},
 }};
 
 // A name typed without the extension gets ".bmp", so the file opens with a picture viewer.
@@ -29,11 +29,11 @@ std::string withBmpExtension(std::string path) {
 
 } // namespace
 
-void saveCanvasPicture(int canvasNumber, const QImage& picture) {
-    if (canvasNumber < 1 || canvasNumber > 3 || picture.isNull()) return;
+bool saveCanvasPicture(int canvasNumber, const QImage& picture) {
+    if (canvasNumber < 1 || canvasNumber > 3 || picture.isNull()) return false;
     const CanvasPictureTexts& texts = kTexts[static_cast<std::size_t>(canvasNumber - 1)];
     auto chosen = services().files->saveFile(texts.dialogTitle, "*.bmp");
-    if (!chosen || chosen->empty()) return;
+    if (!chosen || chosen->empty()) return false;
     std::string path = withBmpExtension(*chosen);
     // Written to a temporary file and renamed, so a failed save leaves no half picture behind.
     QSaveFile file(toQ(path));
@@ -41,7 +41,8 @@ void saveCanvasPicture(int canvasNumber, const QImage& picture) {
     if (!saved) {
         services().messages->inform("提示：", "图片未能保存到“" + path + "”，请检查保存位置是否可写。",
                                     MessageIcon::Information);
-        return;
+        return false;
     }
     if (services().messages->askYesNo("提示：", texts.savedOffer)) openFileOrShowWhere(path);
+    return true;
 }

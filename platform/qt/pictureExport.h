@@ -3,4 +3,5 @@
 // it. The canvases: 1 the experiment table, 2 the drawing board, 3 the simplified diagram.
 class QImage;
 
-void saveCanvasPicture(int canvasNumber, const QImage& picture);
+// Returns true when the picture was written.
+bool saveCanvasPicture(int canvasNumber, const QImage& picture);

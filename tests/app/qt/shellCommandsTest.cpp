@@ -109,7 +109,7 @@ TEST_F(PictureExport, CancelledOrFailedSaves) {
     TempDir dir;
     fake->files.saveAnswers.push_back(dir.file("d.bmp"));
     saveCanvasPicture(3, QImage(30, 20, QImage::Format_RGB32));
-    EXPECT_EQ(fake->messages.shown.back().text, "成功保存电路图，是否查看？");
+    EXPECT_EQ(fake->messages.shown.back().text, "成功保存简化电路图，是否查看？");
     EXPECT_EQ(QImage(QString::fromStdString(dir.file("d.bmp"))).size(), QSize(30, 20));
 }
 
