@@ -168,3 +168,10 @@ template <ComponentRef R> constexpr auto& calloutShown(R& c) {
 template <ComponentRef R> constexpr auto& flaskCelsius(R& c) {
     return c.d5;
 }
+
+// ---- On the drawing board ----
+// The state a board symbol shows, set from its code: switchClosed of a switch, throwPosition of a
+// double-throw switch, 0 for the other kinds.
+template <ComponentRef R> constexpr auto& boardSymbolState(R& c) {
+    return c.state1;
+}

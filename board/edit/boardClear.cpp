@@ -5,6 +5,7 @@
 #include "board/model/connectivity.h"
 #include "board/model/junctions.h"
 #include "board/model/symbolCodes.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 BoardEffects boardTurnSelected(SymbolTurn turn) {
@@ -17,7 +18,7 @@ BoardEffects boardTurnSelected(SymbolTurn turn) {
     const int code = turnSymbol(c.pictureNumber, turn);
     disconnectComponent(g_boardSelected);
     c.pictureNumber = code;
-    c.state1 = switchStateForSymbol(code);
+    boardSymbolState(c) = switchStateForSymbol(code);
     autoConnectComponent(g_boardSelected);
     fx.redraw = true;
     return fx;

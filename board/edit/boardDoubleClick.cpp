@@ -5,6 +5,7 @@
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
 #include "board/model/symbolCodes.h"
+#include "model/componentFields.h"
 #include "model/globals.h"
 
 #include <array>
@@ -52,7 +53,7 @@ BoardEffects operatePart(int x, int y) {
     const int code = doubleClickedCode(index, right, lower);
     if (code == c.pictureNumber) return fx;
     c.pictureNumber = code;
-    c.state1 = switchStateForSymbol(code);
+    boardSymbolState(c) = switchStateForSymbol(code);
     showInPanel(index, fx);
     // Given back its left-out end, the rheostat may now meet wires or terminals there.
     if (code >= 29 && code <= 32) autoConnectComponent(index);

@@ -1,6 +1,7 @@
 #include "diagram/render/partSymbol.h"
 
 #include "diagram/common/diagramState.h"
+#include "model/componentFields.h"
 #include "netlist/netlist.h"
 #include "text/gbk.h"
 
@@ -149,7 +150,8 @@ SymbolChoice chooseSymbol(std::string_view terminal, int cx, int cy, int stubDow
     std::string id = elementOfTerminal(terminal);
     std::string_view mark = terminal.substr(id.size());
     std::string_view label = record ? std::string_view(record->label) : std::string_view();
-    int s = record ? record->state1 : 0;
+    const ComponentRecord none;
+    const ComponentRecord& part = record ? *record : none;
     int half = static_cast<int>(std::floor(3.5 * gbkLength(label)));
     SymbolChoice c;
     auto standard = [&](int picture) {
@@ -161,9 +163,9 @@ SymbolChoice chooseSymbol(std::string_view terminal, int cx, int cy, int stubDow
     if (startsWith(id, "电源"))
         c.picture = byEntry(mark, 1, 2);
     else if (startsWith(id, "开关"))
-        standard(s == 0 ? 3 : s == 1 ? 4 : 0);
+        standard(switchClosed(part) == 0 ? 3 : switchClosed(part) == 1 ? 4 : 0);
     else if (startsWith(id, "双掷"))
-        doubleThrow(c, cls, s, mark, stubDown, side, cx, cy, half);
+        doubleThrow(c, cls, throwPosition(part), mark, stubDown, side, cx, cy, half);
     else if (startsWith(id, "电灯") || startsWith(id, "温变"))
         standard(32);
     else if (startsWith(id, "电铃"))
@@ -183,7 +185,7 @@ SymbolChoice chooseSymbol(std::string_view terminal, int cx, int cy, int stubDow
     else if (startsWith(id, "电压表") || startsWith(id, "理想电压表"))
         standard(byEntry(mark, 50, 51));
     else if (startsWith(id, "多用表"))
-        standard(multimeterPicture(s, mark));
+        standard(multimeterPicture(selectorPosition(part), mark));
     else if (startsWith(id, "二极管")) {
         standard(source == 2 ? byEntry(mark, 58, 59) : source == 1 ? byEntry(mark, 56, 57) : 0);
         if (source == 1) c.labelY -= kAboveRaisedStrokes; // the light's arrows
