@@ -77,8 +77,9 @@ void doubleThrow(SymbolChoice& c, const ThreeTerminalClass& cls, int s, std::str
         break;
     case 4:
         // The pole's stub rises from the middle: the label stands right of it, as in class 0.
+        // Entered at ∨ the part is drawn turned round, its ∨ throw on the left: the blade follows.
         label(cx + 4);
-        c.picture = byThrow(s, cls.endFlag == 1, true, 5, 6, 7);
+        c.picture = byThrow(s, (cls.endFlag == 1) != (mark == "∨"), true, 5, 6, 7);
         break;
     case 5:
         label(cx - half);

@@ -5,6 +5,7 @@
 #include "board/boardFixture.h"
 #include "board/qt/boardWindowFixture.h"
 #include "board/qt/drawingNets.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "diagram/qt/diagramWindow.h"
 #include "model/documentCommands.h"
 
@@ -134,6 +135,35 @@ TEST_F(ClassroomCircuits, AWheatstoneBridgeWithAGalvanometer) {
     wire({{8, 13}, {1, 13}, {1, 7}, {3, 7}});
     wire({{10, 13}, {17, 13}, {17, 7}, {15, 7}});
     check("bridge");
+}
+
+// The double-throw switch used through its two throws only, its pole free: in every state, with
+// the supply's + drawn on either side, the diagram's blade rests on the throw the drawing closes.
+TEST_F(ClassroomCircuits, ADoubleThrowSwitchThroughItsThrowsOnly) {
+    place(kSupply, {4, 8});
+    place(kDoubleThrow, {8, 4});
+    place(kLamp, {12, 4});
+    wire({{3, 8}, {3, 4}, {7, 4}});
+    wire({{9, 4}, {11, 4}});
+    wire({{13, 4}, {13, 8}, {5, 8}});
+    chooseTool("手绘_选择");
+    EXPECT_EQ(boardProblems(), "");
+    const struct {
+        int towards; // the half double-clicked: -1 left, 1 right, 0 none
+        int code;
+    } steps[] = {{0, 9}, {-1, 10}, {1, 11}, {1, 9}};
+    for (const auto& step : steps) {
+        if (step.towards != 0) doubleClick(at({8, 4}) + QPoint(8 * step.towards, 0));
+        ASSERT_EQ(g_boardComponents.at(2).pictureNumber, step.code);
+        for (int polarity : {0, 1}) {
+            SCOPED_TRACE("code " + std::to_string(step.code) + " polarity " + std::to_string(polarity));
+            g_powerPolarity = polarity;
+            const std::string wanted = describe(netsOfDrawing());
+            EXPECT_EQ(wanted.find('*') != std::string::npos, step.code != 9) << wanted;
+            EXPECT_EQ(describe(readDiagramOfDrawing().nets), wanted);
+        }
+    }
+    g_powerPolarity = 0;
 }
 
 } // namespace

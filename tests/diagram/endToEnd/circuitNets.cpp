@@ -143,22 +143,25 @@ std::map<int, NetNames> numberedNets(const Circuit& c,
         for (const auto& t : ts)
             if (c.wired.count(c.net.at(t.key))) own.insert(c.net.at(t.key));
         const bool separate = own.size() == 3;
+        auto isWired = [&](const char* mark) { return c.wired.count(c.net.at(p.id + mark)) > 0; };
+        // A double-throw switch with its pole free between two throws apart shows its blade too.
+        const bool poleFree = p.kind == Kind::DoubleThrow && !isWired("◎") &&
+                              !(isWired("○") && isWired("●") && c.net.at(p.id + "○") == c.net.at(p.id + "●"));
+        const std::string closed = p.kind == Kind::DoubleThrow && p.state1 == 1   ? "○"
+                                   : p.kind == Kind::DoubleThrow && p.state1 == 3 ? "●"
+                                                                                  : "";
+        const bool blade = !closed.empty() && (separate || poleFree);
         // Hung by one point, it is listed as a floating part with its second lead left open.
         if (own.size() == 1) {
             mine.insert(lone);
-            nets[lone--].insert(p.label);
+            nets[lone--].insert(p.label + (blade && !isWired(closed.c_str()) ? "*" : ""));
         }
         for (int n : own) {
             std::string name = p.label;
-            if (separate) {
-                const std::string closed = p.kind == Kind::DoubleThrow && p.state1 == 1   ? "○"
-                                           : p.kind == Kind::DoubleThrow && p.state1 == 3 ? "●"
-                                                                                          : "";
-                if (n == c.net.at(p.id + "◎"))
-                    name += "◎";
-                else if (!closed.empty() && n == c.net.at(p.id + closed))
-                    name += "*";
-            }
+            if (separate && n == c.net.at(p.id + "◎"))
+                name += "◎";
+            else if (blade && n == c.net.at(p.id + closed))
+                name += "*";
             nets[n].insert(name);
             mine.insert(n);
         }

@@ -5,10 +5,10 @@
 #include "diagram/builder/buildSimplifiedDiagram.h"
 #include "diagram/builder/diagramPlan.h"
 #include "diagram/common/diagramState.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "diagram/endToEnd/circuitNets.h"
 #include "diagram/endToEnd/drawingReader.h"
 #include "diagram/endToEnd/sizeContract.h"
-#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
 #include "support/fakeServices.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class DiagramEndToEnd : public ::testing::TestWithParam<int> {
+class DiagramOfTheTable : public ::testing::Test {
   protected:
     void TearDown() override {
         resetModel();
@@ -26,6 +26,8 @@ class DiagramEndToEnd : public ::testing::TestWithParam<int> {
     }
     FakeServices fake;
 };
+
+class DiagramEndToEnd : public DiagramOfTheTable, public ::testing::WithParamInterface<int> {};
 
 } // namespace
 
@@ -68,3 +70,32 @@ TEST_P(DiagramEndToEnd, TheDrawingIsTheCircuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPolarities, DiagramEndToEnd, ::testing::Values(0, 1));
+
+// A double-throw switch wired through its two throws only, its pole free, is drawn with the pole
+// between the throws: the blade must rest on the throw its state closes, whichever way round the
+// supply and the folds turn the part.
+TEST_F(DiagramOfTheTable, TheBladeOfAFreePoleRestsOnTheClosedThrow) {
+    const struct {
+        const char* toSupply; // the throw wired to the supply's +
+        const char* toLamp;
+    } wirings[] = {{"左∧", "右∨"}, {"右∨", "左∧"}};
+    for (const auto& w : wirings)
+        for (int state : {0, 1, 2, 3})
+            for (int polarity : {0, 1}) {
+                SCOPED_TRACE(std::string(w.toSupply) + " state " + std::to_string(state) + " polarity " +
+                             std::to_string(polarity));
+                Bench bench;
+                const std::string s = bench.add(Kind::DoubleThrow, state), l = bench.add(Kind::Lamp);
+                bench.wire("电源1∧", s + w.toSupply);
+                bench.wire(s + w.toLamp, l + "∧");
+                bench.wire(l + "∨", "电源1∨");
+                g_diagramSource = 1;
+                g_powerPolarity = polarity;
+                RecordingCanvas canvas(2000, 2000);
+                FixedCanvasSurface surface(canvas);
+                ASSERT_EQ(buildSimplifiedDiagram(1, surface), 0);
+                const std::string wanted = describe(expectedNets());
+                EXPECT_EQ(wanted.find('*') != std::string::npos, state == 1 || state == 3) << wanted;
+                EXPECT_EQ(describe(readDrawing(canvas).nets), wanted);
+            }
+}

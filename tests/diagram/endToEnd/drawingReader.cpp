@@ -137,9 +137,9 @@ void leadNames(const Symbol& s, bool stub, std::string& left, std::string& right
     } else if (plusRight.count(s.picture)) {
         left += "-";
         right += "+";
-    } else if (stub && (s.picture == 6 || s.picture == 9)) {
+    } else if (s.picture == 6 || (stub && s.picture == 9)) {
         left += "*";
-    } else if (stub && (s.picture == 7 || s.picture == 10)) {
+    } else if (s.picture == 7 || (stub && s.picture == 10)) {
         right += "*";
     }
 }

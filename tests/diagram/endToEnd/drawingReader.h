@@ -17,7 +17,8 @@ using Nets = std::multiset<NetNames>;
 
 // Terminal names: the part's label (the supply: "电源"), with "+"/"-" on the two ends of a
 // polarised symbol (supply, meters, diode) as its picture shows them, "◎" on the stub of a
-// three-terminal part drawn with one, and "*" on the throw a double-throw switch's blade rests on.
+// three-terminal part drawn with one, and "*" on the throw a double-throw switch's blade rests on
+// (drawn with the pole's stub, or with the pole free between its two throws).
 struct DrawingReading {
     Nets nets;
     std::map<std::string, int> drawn;                        // pictures drawn per part name
