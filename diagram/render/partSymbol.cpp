@@ -204,32 +204,68 @@ bool threeTerminalClassOf(std::string_view id, std::string_view entryMark, Three
     return entryMark == "○" || entryMark == "◎" || entryMark == "●";
 }
 
-void writePartLabel(Canvas& canvas, std::string_view label, int large, int x, int y) {
-    std::size_t digit = label.find_first_of("0123456789");
-    std::string_view main = label.substr(0, digit == std::string_view::npos ? label.size() : digit);
-    std::string_view sub = digit == std::string_view::npos ? std::string_view() : label.substr(digit);
-    int m = gbkLength(main);
+namespace {
+
+// A label's letters and, from its first digit on, its number.
+struct LabelParts {
+    std::string_view main, sub;
+};
+LabelParts splitLabel(std::string_view label) {
+    const std::size_t digit = label.find_first_of("0123456789");
+    if (digit == std::string_view::npos) return {label, {}};
+    return {label.substr(0, digit), label.substr(digit)};
+}
+
+FontRecord labelFont(int size) {
     FontRecord font;
     font.face = "Arial";
     font.bold = 0;
-    // Any non-zero flag means a label without double-byte characters, written large.
-    font.size = large != 0 ? 11 : 9;
-    canvas.setFont(font);
-    canvas.text(x, y, main);
-    if (sub.empty()) return;
-    // The number follows the letters at their fixed pitch, or further where the face in use
-    // draws them wider (a wide "M" would otherwise be overwritten by its number).
-    const int wide = canvas.textWidth(main);
-    font.size = 8;
-    canvas.setFont(font);
-    if (large != 0)
-        canvas.text(x + std::max(8 * m + (!main.empty() && main.back() == 'L' ? 0 : 2), wide), y + 3, sub);
-    else
-        canvas.text(x + std::max(6 * m, wide), y + 2, sub);
+    font.size = size;
+    return font;
+}
+
+// Any non-zero flag means a label without double-byte characters, written large.
+int letterSize(int large) {
+    return large != 0 ? 11 : 9;
+}
+constexpr int kNumberSize = 8;
+
+// Where the number starts after the letters, with the letters' font set: at their fixed pitch,
+// or further where the face in use draws them wider (a wide "M" would otherwise be overwritten).
+int numberOffset(Canvas& canvas, std::string_view main, int large) {
+    const int m = gbkLength(main), wide = canvas.textWidth(main);
+    if (large != 0) return std::max(8 * m + (!main.empty() && main.back() == 'L' ? 0 : 2), wide);
+    return std::max(6 * m, wide);
+}
+
+} // namespace
+
+void writePartLabel(Canvas& canvas, std::string_view label, int large, int x, int y) {
+    const LabelParts parts = splitLabel(label);
+    canvas.setFont(labelFont(letterSize(large)));
+    canvas.text(x, y, parts.main);
+    if (parts.sub.empty()) return;
+    const int dx = numberOffset(canvas, parts.main, large);
+    canvas.setFont(labelFont(kNumberSize));
+    canvas.text(x + dx, y + (large != 0 ? 3 : 2), parts.sub);
+}
+
+int partLabelWidth(Canvas& canvas, std::string_view label, int large) {
+    const LabelParts parts = splitLabel(label);
+    canvas.setFont(labelFont(letterSize(large)));
+    if (parts.sub.empty()) return canvas.textWidth(parts.main);
+    const int dx = numberOffset(canvas, parts.main, large);
+    canvas.setFont(labelFont(kNumberSize));
+    return dx + canvas.textWidth(parts.sub);
+}
+
+void moveLabelClearOfStubMark(Canvas& canvas, SymbolChoice& choice, const ComponentRecord& record, int cx) {
+    if (!choice.label || choice.labelX <= cx) return;
+    choice.labelX = cx - (choice.labelX - cx) - partLabelWidth(canvas, record.label, record.labelFlag);
 }
 
 void drawPartSymbol(Canvas& canvas, std::string_view terminal, int cx, int cy, int stubDown,
-                    std::string_view side, const OneBased<ComponentRecord>& parts) {
+                    std::string_view side, const OneBased<ComponentRecord>& parts, bool stubMarked) {
     std::string id = elementOfTerminal(terminal);
     const ComponentRecord* record = nullptr;
     for (const auto& p : parts)
@@ -246,6 +282,7 @@ void drawPartSymbol(Canvas& canvas, std::string_view terminal, int cx, int cy, i
     font.size = record && record->labelFlag != 0 ? 11 : 9;
     canvas.setFont(font);
     SymbolChoice c = chooseSymbol(terminal, cx, cy, stubDown, side, record, cls, g_diagramSource);
+    if (stubMarked && record) moveLabelClearOfStubMark(canvas, c, *record, cx);
     if (c.label && record) writePartLabel(canvas, record->label, record->labelFlag, c.labelX, c.labelY);
     if (c.picture > 0) canvas.picture(PictureRef{kDiagramPictureTable, c.picture}, cx - 17, cy - 12, 34, 24);
 }

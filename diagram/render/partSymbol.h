@@ -33,11 +33,18 @@ bool threeTerminalClassOf(std::string_view id, std::string_view entryMark, Three
 
 // Writes the label with its number part as a smaller subscript.
 void writePartLabel(Canvas& canvas, std::string_view label, int large, int x, int y);
+// How wide writePartLabel writes the label (leaves a label font set).
+int partLabelWidth(Canvas& canvas, std::string_view label, int large);
+
+// A floating part's mark on the pole's stub stands right of the stub, where a double-throw
+// switch's label goes: the label moves to the stub's other side, as far from it. Labels that
+// stand left of the stub anyway (cx: the stub's column) stay.
+void moveLabelClearOfStubMark(Canvas& canvas, SymbolChoice& choice, const ComponentRecord& record, int cx);
 
 // Draws the part's label and picture centred at (cx, cy); leaves pen and text black and the
-// label's font set.
+// label's font set. stubMarked: a floating part's mark will stand on the stub.
 void drawPartSymbol(Canvas& canvas, std::string_view terminal, int cx, int cy, int stubDown,
-                    std::string_view side, const OneBased<ComponentRecord>& parts);
+                    std::string_view side, const OneBased<ComponentRecord>& parts, bool stubMarked = false);
 
 // The line primitives of the diagram: one-pixel lines and junction dots as wide as the pen.
 void drawHLine(Canvas& canvas, int x1, int x2, int y);

@@ -4,6 +4,7 @@
 #include "diagram/render/partSymbol.h"
 #include "text/numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,7 @@ struct Mark {
     int boxX1 = 0, boxY1 = 0, boxX2 = 0, boxY2 = 0;
     int textX = 0, textY = 0;
     bool grey = true;
+    bool onStub = false; // the mark of the pole or slider, beside its stub
 };
 
 // The mark of terminal t of the part, when one of the rows fits it.
@@ -59,6 +61,7 @@ bool markFor(const std::string& t, const std::string& id, const std::string& ent
         if (c.stubDown != 0 && c.stubDown != 1) return false;
         int ym = cellCentre(c.stubDown == 0 ? cy - c.h / 3 : cy + c.h / 3);
         m.vertical = false;
+        m.onStub = true;
         m.x = ym;
         m.boxX1 = cx + 8, m.boxY1 = ym - 2, m.boxX2 = cx + 13, m.boxY2 = ym + 3;
         m.textX = cx + 15, m.textY = ym;
@@ -112,15 +115,20 @@ void drawRealElementCell(Canvas& canvas, const std::string& terminal, const Real
         else
             drawVLine(canvas, cx, toPixel(c.y + c.h), cy + 10);
     }
-    drawPartSymbol(canvas, terminal, cx, cy, c.stubDown, c.side, parts);
-    std::size_t count = floatingNodes.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each node is marked at the first of the part's terminals it holds.
+    std::vector<std::pair<std::size_t, Mark>> marks;
+    for (std::size_t i = 0; i < floatingNodes.size(); ++i)
         for (const std::string& t : floatingNodes[i]) {
             Mark m;
             if (!markFor(t, id, entryMark, c, cx, cy, m)) continue;
-            drawMark(canvas, m, cx, cy, static_cast<int>(i + 1));
-            floatingNodes[i].clear();
+            marks.emplace_back(i, m);
             break;
         }
+    const bool stubMarked =
+        std::any_of(marks.begin(), marks.end(), [](const auto& m) { return m.second.onStub; });
+    drawPartSymbol(canvas, terminal, cx, cy, c.stubDown, c.side, parts, stubMarked);
+    for (const auto& [i, m] : marks) {
+        drawMark(canvas, m, cx, cy, static_cast<int>(i + 1));
+        floatingNodes[i].clear();
     }
 }
