@@ -101,6 +101,16 @@ const std::vector<Experiment> kExperiments = {
          b.wire(l + "∨", N);
      },
      "η"},
+    {"staircase of two double-throw switches with an ammeter hung on the supply's minus",
+     [](Bench& b) {
+         auto s1 = b.add(Kind::DoubleThrow, 3), s2 = b.add(Kind::DoubleThrow, 1),
+              a = b.add(Kind::DoubleAmmeter);
+         b.wire(s1 + "左∨", P);
+         b.wire(a + "∨", N);
+         b.wire(N, s2 + "左∨");
+         b.wire(s1 + "左∧", s2 + "左∧");
+         b.wire(s1 + "右∨", s2 + "右∨");
+     }},
     {"double-throw switch choosing one of two lamps",
      [](Bench& b) {
          auto s = b.add(Kind::DoubleThrow, 1), l1 = b.add(Kind::Lamp), l2 = b.add(Kind::Lamp);

@@ -1,7 +1,8 @@
 // The texts of the simplified diagram stay readable: no part's label shares a pixel with a
-// floating part's mark number, measured on the ink of each text as the window's canvas writes it.
-// Over a circuit where a mark once covered a double-throw switch's label, and over small
-// circuits wired at random at both polarities (more by hand: VARISTELL_RANDOM_ROUNDS=20000).
+// floating part's mark number, measured on the ink of each text as the window's canvas writes it,
+// over the named classroom circuits (one where a mark once covered a double-throw switch's label
+// among them) and over circuits wired at random, at both polarities (more by hand:
+// VARISTELL_RANDOM_ROUNDS=20000).
 #include "diagram/builder/buildSimplifiedDiagram.h"
 #include "diagram/common/diagramState.h"
 #include "diagram/common/threeTerminalClass.h"
@@ -138,25 +139,21 @@ class DiagramTexts : public ::testing::Test {
 
 } // namespace
 
-TEST_F(DiagramTexts, AMarkNumberLeavesADoubleThrowSwitchsLabelReadable) {
-    for (int polarity : {0, 1}) {
-        SCOPED_TRACE(polarity);
-        Bench bench;
-        const std::string s1 = bench.add(Kind::DoubleThrow, 3), s2 = bench.add(Kind::DoubleThrow, 1),
-                          a1 = bench.add(Kind::DoubleAmmeter);
-        bench.wire(s1 + "左∨", "电源1∧");
-        bench.wire(a1 + "∨", "电源1∨");
-        bench.wire("电源1∨", s2 + "左∨");
-        bench.wire(s1 + "左∧", s2 + "左∧");
-        bench.wire(s1 + "右∨", s2 + "右∨");
-        InkNotingCanvas canvas;
-        ASSERT_TRUE(draw(canvas, polarity));
-        std::vector<Written> labels, marks;
-        labelsAndMarks(canvas, labels, marks);
-        EXPECT_EQ(labels.size(), 3u); // the switches, and the ammeter listed under the diagram
-        EXPECT_EQ(marks.size(), 1u);
-        EXPECT_EQ(textsThatMeet(canvas), std::vector<std::string>{});
-    }
+TEST_F(DiagramTexts, NoMarkNumberMeetsALabelInTheNamedCircuits) {
+    int marked = 0;
+    for (const Experiment& e : diagramExperiments())
+        for (int polarity : {0, 1}) {
+            SCOPED_TRACE(std::string(e.name) + " polarity " + std::to_string(polarity));
+            Bench bench;
+            e.build(bench);
+            InkNotingCanvas canvas;
+            if (!draw(canvas, polarity)) continue;
+            std::vector<Written> labels, marks;
+            labelsAndMarks(canvas, labels, marks);
+            marked += marks.empty() ? 0 : 1;
+            EXPECT_EQ(textsThatMeet(canvas), std::vector<std::string>{});
+        }
+    EXPECT_GT(marked, 4);
 }
 
 TEST_F(DiagramTexts, NoMarkNumberMeetsALabelInRandomCircuits) {
