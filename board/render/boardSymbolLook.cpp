@@ -3,7 +3,10 @@
 #include "board/model/symbolCodes.h"
 #include "text/gbk.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -42,6 +45,40 @@ Point namePoint(NamePlace place) {
 
 bool isMeterOrMotor(int code) {
     return code >= 33 && code <= 46;
+}
+
+constexpr std::uint64_t codeSet(std::initializer_list<int> codes) {
+    std::uint64_t set = 0;
+    for (int code : codes)
+        set |= std::uint64_t{1} << (code - 1);
+    return set;
+}
+
+// Where our drawing of a symbol reaches into its name's place, the name moves just clear of it:
+// to another point, or left until it ends by a column (a long name beside the symbol). The
+// circles of the meters and the motor are larger than the place was laid out for: the name
+// rises above the marks beside a horizontal circle, or steps right of an upright one; the
+// resistance box's arrow runs up through the places above and right of it.
+struct NameShift {
+    std::uint64_t codes;
+    std::optional<Point> at;
+    std::optional<int> endsBy;
+};
+const NameShift kNameShifts[] = {
+    {codeSet({33, 35, 36, 39, 40, 43, 44}), Point{47, -2}, std::nullopt},
+    {codeSet({34, 37, 38, 41, 42, 45, 46}), Point{48, 1}, std::nullopt},
+    {codeSet({27}), std::nullopt, 32},
+    {codeSet({28}), Point{40, 14}, std::nullopt},
+    {codeSet({18, 19, 20, 24, 32, 57, 58}), std::nullopt, 23},
+};
+
+Point shifted(int code, Point at, int nameWidth) {
+    for (const NameShift& s : kNameShifts) {
+        if (!((s.codes >> (code - 1)) & 1)) continue;
+        if (s.at) at = *s.at;
+        if (s.endsBy) at.x = std::min(at.x, *s.endsBy - nameWidth);
+    }
+    return at;
 }
 
 // Polarity marks by the side of the "+": left, right, top, bottom.
@@ -88,13 +125,14 @@ std::vector<BoardLine> boardLeadStubs(int code) {
     return stubs;
 }
 
-std::optional<Point> boardNamePlace(int code, std::string_view label, int labelFlag, int namesInCircle) {
+std::optional<Point> boardNamePlace(int code, std::string_view label, int labelFlag, int namesInCircle,
+                                    int nameWidth) {
     if (code < 1 || code > 64) return std::nullopt;
     const NamePlace place = kNamePlaces[static_cast<std::size_t>(code - 1)];
     if (place == NamePlace::None) return std::nullopt;
     if (namesInCircle == 1 && labelFlag == 1 && gbkLength(label) <= 2 && isMeterOrMotor(code))
         return kBoardCircleNameOffset;
-    return namePoint(place);
+    return shifted(code, namePoint(place), nameWidth);
 }
 
 BoardSymbolLook boardSymbolLook(int code, std::string_view label, int labelFlag, const BoardHabits& habits) {

@@ -42,9 +42,11 @@ struct BoardSymbolLook {
 BoardSymbolLook boardSymbolLook(int code, std::string_view label, int labelFlag, const BoardHabits& habits);
 
 // Where the name of a component is written (offset from its box), by the code's group; inside
-// the circle for a short name of a meter or motor when names go into circles. None for the
-// power supply and codes that stand in no record.
-std::optional<Point> boardNamePlace(int code, std::string_view label, int labelFlag, int namesInCircle);
+// the circle for a short name of a meter or motor when names go into circles. Where the group's
+// place would put the name (nameWidth pixels wide) over the symbol, just clear of it. None for
+// the power supply and codes that stand in no record.
+std::optional<Point> boardNamePlace(int code, std::string_view label, int labelFlag, int namesInCircle,
+                                    int nameWidth);
 
 // The one-pixel lines that cover the "+" and "-" of the meter codes 35..46 and of the empty
 // circles 61..64; none for other codes. The pictures put their marks under these lines, short of

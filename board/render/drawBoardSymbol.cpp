@@ -49,10 +49,11 @@ void drawBoardSymbol(Canvas& canvas, const ComponentRecord& c, int x, int y, con
 
 void drawBoardComponentName(Canvas& canvas, const ComponentRecord& c, int x, int y,
                             const BoardHabits& habits) {
-    const auto place = boardNamePlace(c.pictureNumber, c.label, c.labelFlag, habits.namesInCircle);
-    if (!place) return;
     FontRecord font = canvas.currentFont();
     setFace(canvas, kBoardNameFace, font.size, font.bold);
+    const int width = componentLabelWidth(canvas, c.label, c.labelFlag);
+    const auto place = boardNamePlace(c.pictureNumber, c.label, c.labelFlag, habits.namesInCircle, width);
+    if (!place) return;
     canvas.setTextColour(0);
     drawComponentLabel(canvas, c.label, c.labelFlag, x + place->x, y + place->y);
 }

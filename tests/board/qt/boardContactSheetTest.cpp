@@ -1,13 +1,17 @@
 // Writes contact sheets of the drawing board's pictures, and a board drawn by the renderer with
-// them, to look at them as a user would. Runs only when VARISTELL_CONTACT_SHEET names a folder.
+// them (also as a drawing, to open in the program), to look at them as a user would. Runs only
+// when VARISTELL_CONTACT_SHEET names a folder.
 #include "area/render/pictureCatalog.h"
+#include "board/boardFixture.h"
 #include "board/model/boardState.h"
+#include "board/model/symbolCodes.h"
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardPictures.h"
 #include "board/render/boardPictureTables.h"
 #include "board/render/boardRenderTarget.h"
 #include "board/render/boardSymbolLook.h"
 #include "board/render/renderBoard.h"
+#include "model/documentCommands.h"
 #include "model/globals.h"
 #include "platform/qt/pictureTables.h"
 #include "resources/qt/pictureLoader.h"
@@ -71,14 +75,11 @@ QImage zoomSheet() {
     return out;
 }
 
+// A part of the code's kind, numbered as the board numbers it, under the given name.
 void addPart(int code, int col, int row, const char* label, int flag = 1) {
-    ComponentRecord c;
-    c.pictureNumber = code;
-    c.x = col;
-    c.y = row;
+    ComponentRecord& c = g_boardComponents.at(putPart(*symbolCodeInfo(code)->kind, col, row, code));
     c.label = label;
     c.labelFlag = flag;
-    g_boardComponents.append(c);
 }
 
 void addWire(std::vector<Point> points, int colour = 0) {
@@ -98,6 +99,7 @@ void buildScene() {
     addPart(43, 6, 6, "V1");
     addPart(25, 10, 4, "R1");
     addPart(43, 2, 6, "W");
+    addPart(27, 16, 5, "R2");
     addWire({{1, 1}, {2, 1}});
     addWire({{4, 1}, {6, 1}});
     addWire({{8, 1}, {10, 1}});
@@ -160,6 +162,9 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
         }
         buildScene();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
+        EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-scene-outside" + at));
+        if (scale == 1.0)
+            EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, (folder + "board-scene.aip").toStdString()));
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
         buildFullBoard();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-full" + at));
