@@ -4,7 +4,9 @@
 #include "model/documentModel.h"
 #include "model/documentWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -48,18 +50,43 @@ void putAtRest(ComponentRecord& c) {
     }
 }
 
+// Orders that mean nothing, taken out: rebuilding the junctions of a part dropped back on its cell
+// gives the same junctions in another order, with their entries in another order.
+void putJunctionsInOrder(OneBased<JunctionRecord>& junctions) {
+    for (JunctionRecord& j : junctions) {
+        std::sort(j.wiresStarting.begin(), j.wiresStarting.end());
+        std::sort(j.wiresEnding.begin(), j.wiresEnding.end());
+        std::sort(j.terminals.begin(), j.terminals.end());
+    }
+    auto key = [](const JunctionRecord& j) {
+        return std::tie(j.point.col, j.point.row, j.dot, j.wiresStarting, j.wiresEnding, j.terminals);
+    };
+    std::sort(junctions.items().begin(), junctions.items().end(),
+              [&](const JunctionRecord& a, const JunctionRecord& b) { return key(a) < key(b); });
+}
+
+// A point repeated in a row draws nothing more: a wire end dropped back on its own terminal gets
+// the terminal's anchor once more.
+void dropRepeatedPoints(OneBased<WireRecord>& wires) {
+    for (WireRecord& w : wires)
+        w.points.erase(std::unique(w.points.begin(), w.points.end()), w.points.end());
+}
+
 bool isEmpty(const Document& d) {
     return d.components.empty() && d.wires.empty() && d.junctions.empty() && d.annotations.empty() &&
            d.arrows.empty();
 }
 
-// The text to compare; empty for an empty document.
+// The text to compare, in which only what the document shows or connects counts; empty for an
+// empty document.
 std::string comparedText(DocumentKind kind) {
     Document d = documentFromModel(kind);
     if (isEmpty(d)) return {};
     if (kind == DocumentKind::Experiment)
         for (ComponentRecord& c : d.components)
             putAtRest(c);
+    putJunctionsInOrder(d.junctions);
+    dropRepeatedPoints(d.wires);
     return writeDocumentText(d);
 }
 

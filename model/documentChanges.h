@@ -4,10 +4,11 @@
 // A document is modified when the text it would be written as now differs from the text recorded
 // at the last new document, open or save. The states the solve and the animation write into
 // stored fields (brightness, ringing, a motor's turning, the flask's heat, the temperature lamp's
-// resistance in use, the multimeter's needle) are compared at rest, and readings, selection and
-// tool are in no document: so every change the user makes counts, with no hook at each change,
-// a change undone counts as none, and a running circuit never does. An empty document is never
-// modified: discarding it loses nothing.
+// resistance in use, the multimeter's needle) are compared at rest, orders that mean nothing (the
+// junctions and the entries in each) are compared sorted, a wire point repeated in a row once, and
+// readings, selection and tool are in no document: so every change the user makes counts, with
+// no hook at each change, a change undone counts as none, and a running circuit never does. An
+// empty document is never modified: discarding it loses nothing.
 #include "model/documentFormat.h"
 
 bool isDocumentModified(DocumentKind kind);

@@ -3,6 +3,7 @@
 #include "area/edit/hitTests.h"
 #include "area/geometry/componentGeometry.h"
 #include "editorFixture.h"
+#include "model/documentChanges.h"
 
 #include <array>
 #include <cmath>
@@ -130,6 +131,22 @@ TEST_F(MouseScenarios, APressWhileAGestureIsStillHeldEndsThatGestureFirst) {
     ASSERT_EQ(g_arrows.count(), 1);
     EXPECT_EQ((std::array{g_arrows.at(1).dx, g_arrows.at(1).dy}), (std::array{60, 20}));
     release({300, 600});
+}
+
+TEST_F(MouseScenarios, AWireEndTakenOffAndPutBackOnItsTerminalIsNoChange) {
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::Lamp, 400, 100);
+    const int w = wire("电源1∧", "电灯1∧");
+    markDocumentUnmodified(DocumentKind::Experiment);
+    useTool(Tool::select());
+    const Point lampEnd = anchor("电灯1∧");
+    g_selectedWire = w;
+    press(lampEnd);
+    move({lampEnd.x, lampEnd.y + 150});
+    move(lampEnd);
+    release(lampEnd);
+    EXPECT_EQ(g_wires.at(w).end, "电灯1∧");
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Experiment));
 }
 
 TEST_F(MouseScenarios, ADroppedEndThatWouldDoubleAWireTakesTheWireAway) {

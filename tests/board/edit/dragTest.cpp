@@ -5,11 +5,13 @@
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
 #include "board/model/junctions.h"
+#include "model/documentChanges.h"
 #include "model/globals.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -215,6 +217,47 @@ TEST_F(BoardDrag, EveryGestureStillHeldEndsBeforeTheNextPressOrTurn) {
             boardRelease(20, 480);
         }
     }
+}
+
+TEST_F(BoardDrag, APartDraggedBackToItsCellLeavesTheDrawingUnmodified) {
+    // A lamp wired on both sides, touching a resistor on a third, built by mouse.
+    g_boardTool = Tool::place(Kind::Lamp);
+    boardPress(boardPixelOf({5, 5}).x, boardPixelOf({5, 5}).y);
+    g_boardTool = Tool::place(Kind::Resistor);
+    boardPress(boardPixelOf({7, 5}).x, boardPixelOf({7, 5}).y);
+    g_boardTool = Tool::of(ToolType::Wire);
+    for (GridPoint g : {GridPoint{4, 5}, GridPoint{4, 8}, GridPoint{8, 8}, GridPoint{8, 5}})
+        boardPress(boardPixelOf(g).x, boardPixelOf(g).y);
+    for (GridPoint g : {GridPoint{4, 5}, GridPoint{2, 5}, GridPoint{2, 9}})
+        boardPress(boardPixelOf(g).x, boardPixelOf(g).y);
+    boardRightPress();
+    ASSERT_EQ(g_boardJunctions.count(), 3);
+    markDocumentUnmodified(DocumentKind::Drawing);
+    g_boardTool = Tool::select();
+
+    const Point lamp = boardPixelOf({5, 5});
+    struct Case {
+        const char* name;
+        std::vector<Point> path; // press at the first point, move through the rest, release at the last
+    };
+    const Case cases[] = {
+        {"dropped on its own cell", {lamp, {lamp.x + 6, lamp.y + 4}}},
+        {"dragged away and back", {lamp, {lamp.x + 200, lamp.y + 90}, lamp}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boardPress(c.path.front().x, c.path.front().y);
+        for (Point p : c.path)
+            boardMove(p.x, p.y, kW, kH);
+        boardRelease(c.path.back().x, c.path.back().y);
+        EXPECT_EQ(boxOf(1), (GridPoint{4, 4}));
+        EXPECT_FALSE(isDocumentModified(DocumentKind::Drawing));
+    }
+    // Away in one gesture and back in another: the junctions are rebuilt twice.
+    gesture(lamp, boardPixelOf({12, 2}));
+    EXPECT_TRUE(isDocumentModified(DocumentKind::Drawing)) << "moved away is a change";
+    gesture(boardPixelOf({12, 2}), lamp);
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Drawing)) << "and back is none";
 }
 
 TEST_F(BoardDrag, AReleaseWithoutAMoveChangesNothing) {
