@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 namespace {
 
 // The first state of a lamp whose filament has broken: the user's to mend, so it counts.
 constexpr int kBurntFilament = 5;
 
-std::array<std::string, 2> g_unmodifiedText;
+struct RecordedDocument {
+    std::string text; // as compared
+    std::string path; // its file, "" for none
+};
+std::array<RecordedDocument, 2> g_recorded;
 
-std::string& unmodifiedText(DocumentKind kind) {
-    return g_unmodifiedText[kind == DocumentKind::Drawing ? 1 : 0];
+RecordedDocument& recorded(DocumentKind kind) {
+    return g_recorded[kind == DocumentKind::Drawing ? 1 : 0];
 }
 
 // The fields the solve and the animation write, put at rest.
@@ -94,9 +99,13 @@ std::string comparedText(DocumentKind kind) {
 
 bool isDocumentModified(DocumentKind kind) {
     const std::string now = comparedText(kind);
-    return !now.empty() && now != unmodifiedText(kind);
+    return !now.empty() && now != recorded(kind).text;
 }
 
-void markDocumentUnmodified(DocumentKind kind) {
-    unmodifiedText(kind) = comparedText(kind);
+void markDocumentUnmodified(DocumentKind kind, std::string path) {
+    recorded(kind) = {comparedText(kind), std::move(path)};
+}
+
+const std::string& documentFilePath(DocumentKind kind) {
+    return recorded(kind).path;
 }

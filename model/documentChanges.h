@@ -11,8 +11,15 @@
 // empty document is never modified: discarding it loses nothing.
 #include "model/documentFormat.h"
 
+#include <string>
+
 bool isDocumentModified(DocumentKind kind);
 
-// Records the document as it stands as the unmodified one. Opening and saving a file do it
-// themselves; a window calls it after starting a new document or clearing its target.
-void markDocumentUnmodified(DocumentKind kind);
+// Records the document as it stands as the unmodified one, held in the file at `path` ("" for a
+// new document, in no file yet). Opening and saving a file do it themselves; a window calls it
+// after starting a new document or clearing its target.
+void markDocumentUnmodified(DocumentKind kind, std::string path = {});
+
+// The file the document was last opened from or saved to, "" for a new document: the save
+// dialog starts there.
+const std::string& documentFilePath(DocumentKind kind);

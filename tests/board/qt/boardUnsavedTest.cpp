@@ -81,6 +81,27 @@ TEST_F(BoardUnsaved, YesSavesBeforeTheBoardCloses) {
     EXPECT_EQ(asked(), 1);
 }
 
+TEST_F(BoardUnsaved, SavingAgainStartsAtTheDrawingsFileWithItsName) {
+    drawSomething();
+    const TempDir dir;
+    fake->files.saveAnswers.push_back(dir.file("a.aip"));
+    toolbarButton("保存");
+    toolbarButton("开始");
+    fake->files.openAnswers.push_back(dir.file("a.aip"));
+    toolbarButton("打开");
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QTest::keySequence(board, QKeySequence(Qt::CTRL | Qt::Key_S)); // cancelled
+    ASSERT_EQ(fake->files.requests.back().title, "保存手绘文件：");
+    EXPECT_EQ(fake->files.requests.back().startPath, dir.file("a.aip"));
+    // 是 at the lost-work prompt: the same.
+    place(2, {4, 8});
+    fake->messages.choices = {Answer::Yes};
+    toolbarButton("开始");
+    EXPECT_EQ(fake->files.requests.back().startPath, dir.file("a.aip"));
+    EXPECT_EQ(fake->files.requests[0].startPath, "") << "a new drawing has no file yet";
+}
+
 TEST_F(BoardUnsaved, ClosingTheProgramAsksForTheDrawingAndCancelKeepsBothWindows) {
     drawSomething();
     fake->messages.choices = {Answer::Cancel};
