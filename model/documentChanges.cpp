@@ -3,6 +3,7 @@
 #include "model/componentFields.h"
 #include "model/documentModel.h"
 #include "model/documentWriter.h"
+#include "model/kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,20 @@ void putJunctionsInOrder(OneBased<JunctionRecord>& junctions) {
               [&](const JunctionRecord& a, const JunctionRecord& b) { return key(a) < key(b); });
 }
 
+// A probe's lead is a wire without points from the multimeter, drawn with its probe, not in the
+// wires' order; a probe put back where it was stores its lead again, last.
+void putProbeLeadsLast(OneBased<WireRecord>& wires) {
+    auto isLead = [](const WireRecord& w) {
+        return w.points.empty() && (w.start.starts_with(kMultimeterId) || w.end.starts_with(kMultimeterId));
+    };
+    auto& all = wires.items();
+    const auto leads =
+        std::stable_partition(all.begin(), all.end(), [&](const WireRecord& w) { return !isLead(w); });
+    std::sort(leads, all.end(), [](const WireRecord& a, const WireRecord& b) {
+        return std::tie(a.start, a.end, a.colour) < std::tie(b.start, b.end, b.colour);
+    });
+}
+
 // A point repeated in a row draws nothing more: a wire end dropped back on its own terminal gets
 // the terminal's anchor once more.
 void dropRepeatedPoints(OneBased<WireRecord>& wires) {
@@ -91,6 +106,7 @@ std::string comparedText(DocumentKind kind) {
         for (ComponentRecord& c : d.components)
             putAtRest(c);
     putJunctionsInOrder(d.junctions);
+    putProbeLeadsLast(d.wires);
     dropRepeatedPoints(d.wires);
     return writeDocumentText(d);
 }

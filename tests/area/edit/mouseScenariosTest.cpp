@@ -252,6 +252,13 @@ TEST_F(MouseScenarios, MultimeterProbesMeasureAResistor) {
     EXPECT_NE(wireBetween("多用表1∨", "电阻1∨"), 0);
     EXPECT_NEAR(part(meter).resistance, 47.0, 1e-6);
 
+    // A probe taken up and put back where it was is no change.
+    markDocumentUnmodified(DocumentKind::Experiment);
+    click({part(meter).redProbe.x + 40, part(meter).redProbe.y - 40});
+    click(anchor("电阻1∧"));
+    EXPECT_NE(wireBetween("多用表1∧", "电阻1∧"), 0);
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Experiment));
+
     // Picking a probe up again takes its lead off.
     const Point red = part(meter).redProbe;
     click({red.x + 40, red.y - 40});
