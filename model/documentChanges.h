@@ -5,11 +5,10 @@
 // at the last new document, open or save. The states the solve and the animation write into
 // stored fields (brightness, ringing, a motor's turning, the flask's heat, the temperature lamp's
 // resistance in use, the multimeter's needle) are compared at rest, orders that mean nothing (the
-// junctions and the entries in each, the probes' leads among the wires) are compared sorted, a
-// wire point repeated in a row once, and
-// readings, selection and tool are in no document: so every change the user makes counts, with
-// no hook at each change, a change undone counts as none, and a running circuit never does. An
-// empty document is never modified: discarding it loses nothing.
+// junctions and the entries in each, the probes' leads among the wires) sorted, and a wire point
+// repeated in a row once; readings, selection and tool are in no document. So every change the
+// user makes counts, with no hook at each change, a change undone counts as none, and a running
+// circuit never does. An empty document is never modified: discarding it loses nothing.
 #include "model/documentFormat.h"
 
 #include <string>
