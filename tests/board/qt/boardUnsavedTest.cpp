@@ -1,6 +1,9 @@
 // A drawing with unsaved changes is never lost without asking: a new drawing, opening one,
 // closing the board and closing the program ask "当前手绘图已修改，是否保存？" first.
+#include "board/boardFixture.h"
+#include "board/model/boardState.h"
 #include "board/qt/boardWindowFixture.h"
+#include "model/documentChanges.h"
 #include "support/tempDir.h"
 
 #include <QTextEdit>
@@ -100,6 +103,21 @@ TEST_F(BoardUnsaved, SavingAgainStartsAtTheDrawingsFileWithItsName) {
     toolbarButton("开始");
     EXPECT_EQ(fake->files.requests.back().startPath, dir.file("a.aip"));
     EXPECT_EQ(fake->files.requests[0].startPath, "") << "a new drawing has no file yet";
+}
+
+TEST_F(BoardUnsaved, APartStillDraggedIsDroppedBeforeTheSave) {
+    drawSomething();
+    chooseTool("手绘_选择");
+    press(at({10, 4}));
+    moveTo(at({10, 9}), true);
+    const TempDir dir;
+    fake->files.saveAnswers.push_back(dir.file("a.aip"));
+    board->menuActions().saveDrawing->trigger(); // Ctrl+S with the button still held
+    EXPECT_EQ(g_boardComponentDragged, 0);
+    EXPECT_EQ(g_boardComponents.at(2).y, 8);
+    EXPECT_EQ(boardProblems(), "");
+    release(at({10, 9})); // the late release changes nothing
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Drawing));
 }
 
 TEST_F(BoardUnsaved, ClosingTheProgramAsksForTheDrawingAndCancelKeepsBothWindows) {
