@@ -60,7 +60,7 @@ bool openDocumentPath(DocumentKind kind, const std::string& path) {
     call(hooksOf(kind).clearTarget);
     installDocument(std::move(read.document));
     call(hooksOf(kind).afterOpen);
-    markDocumentUnmodified(kind);
+    markDocumentUnmodified(kind, path);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool saveDocumentPath(DocumentKind kind, const std::string& path) {
         report(prefix + written.error);
         return false;
     }
-    markDocumentUnmodified(kind);
+    markDocumentUnmodified(kind, path);
     return true;
 }
 
@@ -92,7 +92,8 @@ int saveDocumentFile(int type) {
     const DocumentKind kind = kindOfType(type);
     call(hooksOf(kind).beforeSave);
     const char* title = kind == DocumentKind::Drawing ? "保存手绘文件：" : "保存实验文件：";
-    const auto path = services().files->saveFile(title, filterOf(kind));
+    // The file the document came from, so saving it again is one keypress; a new one has none.
+    const auto path = services().files->saveFile(title, filterOf(kind), documentFilePath(kind));
     if (!path) return 0;
     return saveDocumentPath(kind, *path) ? 1 : 0;
 }

@@ -12,7 +12,9 @@ class NullMessages final : public MessageBoxes {
 };
 class NullFiles final : public FileDialogs {
     std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
-    std::optional<std::string> saveFile(std::string_view, std::string_view) override { return std::nullopt; }
+    std::optional<std::string> saveFile(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
 };
 class NullShell final : public Shell {
     bool openPath(const std::string&) override { return false; }

@@ -29,7 +29,10 @@ class FileDialogs {
     virtual ~FileDialogs() = default;
     // filter like "*.aie"; nullopt when cancelled.
     virtual std::optional<std::string> openFile(std::string_view title, std::string_view filter) = 0;
-    virtual std::optional<std::string> saveFile(std::string_view title, std::string_view filter) = 0;
+    // The save dialog starts in the folder of `startPath` with its name filled in, or, when it is
+    // empty, in the folder last used with no name.
+    virtual std::optional<std::string> saveFile(std::string_view title, std::string_view filter,
+                                                std::string_view startPath) = 0;
 };
 
 class Shell {

@@ -50,6 +50,10 @@ std::string asciiUpper(std::string_view utf8) {
     return out;
 }
 
+bool gbkHolds(std::string_view utf8Character) {
+    return isAsciiText(utf8Character) || utf8ToGbk(utf8Character).ok;
+}
+
 bool isAsciiText(std::string_view utf8) {
     for (char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x80) return false;

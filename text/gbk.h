@@ -34,6 +34,9 @@ struct TextConversion {
     std::string errorCharacter;  // that character, for a message
 };
 
+// Whether GBK holds the character (one UTF-8 character), so that a document can store it.
+bool gbkHolds(std::string_view utf8Character);
+
 // UTF-8 -> GBK bytes. A character GBK cannot hold fails the conversion; nothing becomes "?".
 TextConversion utf8ToGbk(std::string_view utf8);
 // GBK bytes -> UTF-8. Bytes that are not valid GBK fail the conversion.

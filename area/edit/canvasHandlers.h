@@ -4,7 +4,8 @@
 // keeps the annotation tool's press for itself.
 
 // Left press: by the current tool, select and grab, draw wires, delete, recolour, start an
-// arrow or place a component.
+// arrow or place a component. A press-and-drag gesture still held ends first, as released where
+// the pointer was last seen.
 void onDisplayCanvasLeftDown(int x, int y);
 // Pointer moved, with or without a button held: carries on the gesture the press began.
 void onDisplayCanvasMouseMove(int x, int y);

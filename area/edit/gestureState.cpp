@@ -27,6 +27,8 @@ int g_secondClipDragged = 0;
 int g_probeLeadsDirty = 0;
 int g_deleteHit = 0;
 int g_arrowPressActive = 0;
+int g_pointerX = 0;
+int g_pointerY = 0;
 int g_grabX = 0;
 int g_grabY = 0;
 int g_grabOffsetX = 0;
@@ -46,5 +48,6 @@ void resetGestureState() {
     g_wireDragPoints.clear();
     g_sliderDragged = g_firstClipDragged = g_secondClipDragged = 0;
     g_probeLeadsDirty = g_deleteHit = 0;
+    g_pointerX = g_pointerY = 0;
     g_arrowPressActive = g_grabX = g_grabY = g_grabOffsetX = g_grabbedComponent = g_wireStartPositive = 0;
 }

@@ -35,6 +35,9 @@ extern int g_deleteHit;
 // Kept by the press for the move: an arrow-tool press waiting for the pointer to move, and where
 // the grabbed arrow, annotation or component stood at the press (g_pressX/Y hold the press point).
 extern int g_arrowPressActive;
+// Where the pointer was last seen on the canvas (press or move).
+extern int g_pointerX;
+extern int g_pointerY;
 extern int g_grabX;
 extern int g_grabY;
 // The component whose body, slider or clip was grabbed (1-based, 0 none).

@@ -46,6 +46,12 @@ void brushPress(int x, int y) {
 } // namespace
 
 void onDisplayCanvasLeftDown(int x, int y) {
+    // A gesture still held lost its release (a modal box, a focus change): it ends first, where
+    // the pointer was last seen, or its grabbed part, wire end and wire lists would carry over
+    // into this press.
+    if (g_selectPressActive || g_arrowPressActive) onDisplayCanvasLeftUp(g_pointerX, g_pointerY);
+    g_pointerX = x;
+    g_pointerY = y;
     const Tool tool = g_currentTool;
     switch (tool.type) {
     case ToolType::Select:

@@ -129,6 +129,8 @@ void continueArrow(int x, int y) {
 } // namespace
 
 void onDisplayCanvasMouseMove(int x, int y) {
+    g_pointerX = x;
+    g_pointerY = y;
     if (g_carriedProbe != 0) {
         moveCarriedProbe(x, y);
     } else if (g_drawingWire == 1) {

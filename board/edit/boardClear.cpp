@@ -9,7 +9,8 @@
 #include "model/globals.h"
 
 BoardEffects boardTurnSelected(SymbolTurn turn) {
-    BoardEffects fx;
+    // A part still dragged is dropped first: turned while detached, it would be connected twice.
+    BoardEffects fx = finishBoardGesture();
     switchToSelectTool(fx);
     if (!g_boardComponents.valid(g_boardSelected)) return fx;
     ComponentRecord& c = g_boardComponents.at(g_boardSelected);

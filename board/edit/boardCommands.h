@@ -41,11 +41,16 @@ inline constexpr const char* kOnePowerSupplyOnly = "手绘电路图目前只支�
 inline constexpr const char* kConfirmClearDrawing = "确定要删除所有导线、注释文字和箭头吗？";
 
 // Left press with the current board tool (placing, wire, delete, brush, annotation, arrow, select).
+// A gesture still held ends first (finishBoardGesture).
 BoardEffects boardPress(int x, int y);
 // Pointer movement; the canvas size bounds the arrow's edge zone.
 BoardEffects boardMove(int x, int y, int canvasWidth, int canvasHeight);
 // Left release: stores a drawn arrow, drops what was dragged, or pans by whole cells.
 BoardEffects boardRelease(int x, int y);
+// Ends a press-and-drag gesture whose release never came (a modal box or a focus change can take
+// it) as if the button had been released where the pointer was last seen: a dragged part is
+// dropped and connected there, an arrow stored, a pan made. Nothing when no button is held.
+BoardEffects finishBoardGesture();
 // Right press: ends a wire in progress with the wire tool, else returns to the select tool.
 BoardEffects boardRightPress();
 // The canvas lost the focus: ends a wire in progress with the wire tool.

@@ -119,6 +119,8 @@ void panBy(int dc, int dr) {
 } // namespace
 
 BoardEffects boardMove(int x, int y, int canvasWidth, int canvasHeight) {
+    g_boardPointerX = x;
+    g_boardPointerY = y;
     if (g_boardPressActive && g_boardTool.is(ToolType::Arrow))
         return moveArrowTip(x, y, canvasWidth, canvasHeight);
     if (g_boardDrawingWire) return wireRubberBand(x, y);
@@ -161,6 +163,12 @@ BoardEffects boardRelease(int x, int y) {
     }
     g_boardGrabbedArrow = g_boardGrabbedAnnotation = g_boardGrabbedComponent = 0;
     return fx;
+}
+
+BoardEffects finishBoardGesture() {
+    const bool held = g_boardPressActive || g_boardDrawingArrow || g_boardArrowDragged ||
+                      g_boardAnnotationDragged || g_boardComponentDragged || g_boardPanning;
+    return held ? boardRelease(g_boardPointerX, g_boardPointerY) : BoardEffects{};
 }
 
 void appendBoardArrow(int x, int y) {

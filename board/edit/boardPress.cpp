@@ -118,11 +118,7 @@ BoardEffects grabAt(int x, int y) {
     return fx;
 }
 
-} // namespace
-
-BoardEffects boardPress(int x, int y) {
-    g_boardPressX = x;
-    g_boardPressY = y;
+BoardEffects pressWithTool(int x, int y) {
     switch (g_boardTool.type) {
     case ToolType::Place:
         return placePart(g_boardTool.kind, x, y);
@@ -148,4 +144,17 @@ BoardEffects boardPress(int x, int y) {
         return grabAt(x, y);
     }
     return {};
+}
+
+} // namespace
+
+BoardEffects boardPress(int x, int y) {
+    // A drag still held lost its release: it ends before this press starts anything, or its part
+    // would stay disconnected and a later drop would move another part away from its junctions.
+    const bool redrawn = finishBoardGesture().redraw;
+    g_boardPressX = g_boardPointerX = x;
+    g_boardPressY = g_boardPointerY = y;
+    BoardEffects fx = pressWithTool(x, y);
+    fx.redraw = fx.redraw || redrawn;
+    return fx;
 }

@@ -22,6 +22,8 @@ int g_boardArrowShaft = 3;
 int g_boardPressX = 0;
 int g_boardPressY = 0;
 int g_boardPressActive = 0;
+int g_boardPointerX = 0;
+int g_boardPointerY = 0;
 int g_boardGrabbedArrow = 0;
 int g_boardGrabbedAnnotation = 0;
 int g_boardGrabbedComponent = 0;
@@ -44,6 +46,7 @@ int g_boardDeleteHit = 0;
 void resetBoardGestures() {
     g_boardPressX = g_boardPressY = 0;
     g_boardPressActive = 0;
+    g_boardPointerX = g_boardPointerY = 0;
     g_boardGrabbedArrow = g_boardGrabbedAnnotation = g_boardGrabbedComponent = 0;
     g_boardGrabX = g_boardGrabY = 0;
     g_boardDragX = g_boardDragY = 0;

@@ -32,6 +32,8 @@ extern int g_boardArrowShaft;
 extern int g_boardPressX; // pixel point of the last left press
 extern int g_boardPressY;
 extern int g_boardPressActive;
+extern int g_boardPointerX; // where the pointer was last seen on the canvas (press or move)
+extern int g_boardPointerY;
 extern int g_boardGrabbedArrow; // 1-based, 0 none
 extern int g_boardGrabbedAnnotation;
 extern int g_boardGrabbedComponent;

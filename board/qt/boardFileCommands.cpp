@@ -60,7 +60,9 @@ void onBoardMenuSavePicture() {
 
 void onBoardMenuBuildDiagram() {
     commitBoardAnnotation();
-    // A wire in progress would be a wire the diagram does not know.
+    // A wire in progress would be a wire the diagram does not know, a part still dragged a part
+    // joined to nothing.
+    applyBoardEffects(finishBoardGesture());
     applyBoardEffects(finishBoardWire());
     showSimplifiedDiagram(2, drawingBoardWindow());
 }
@@ -86,6 +88,7 @@ void installDrawingDocumentHooks() {
     DocumentHooks hooks;
     hooks.beforeSave = [] {
         commitBoardAnnotation();
+        applyBoardEffects(finishBoardGesture());
         applyBoardEffects(finishBoardWire());
     };
     hooks.clearTarget = [] { clearBoard(); };

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -60,32 +61,35 @@ QWidget* BoardPanel::buildFontPage() {
         *t.label = pressLabel(t.value, "否", group, call);
         (*t.label)->setStyleSheet(QString::fromLatin1(kValueStyle));
         (*t.label)->setAlignment(Qt::AlignCenter);
-        grid->addWidget(*t.label, row++, 1, 1, 2);
+        grid->addWidget(*t.label, row++, 1);
     }
     faces_ = popUpList("手绘字体名列表框", page);
     sizes_ = popUpList("手绘字体大小列表框", page);
     for (const char* s : {"8", "9", "10", "11"})
         sizes_->addItem(QString::fromLatin1(s));
 
-    grid->addWidget(new QLabel(QStringLiteral("字体："), group), row++, 0, 1, 3);
-    face_ = pressLabel("手绘字体名标签", "", group, [this] { toggleList(faces_, face_); });
-    face_->setStyleSheet(QString::fromLatin1(kValueStyle));
-    grid->addWidget(face_, row, 0, 1, 2);
-    QLabel* faceDrop = pressLabel("手绘字体名下拉标签", "▼", group, [this] { toggleList(faces_, face_); });
-    faceDrop->setStyleSheet(QString::fromLatin1(kDropStyle));
-    faceDrop->setFixedWidth(16);
-    faceDrop->setAlignment(Qt::AlignCenter);
-    grid->addWidget(faceDrop, row++, 2);
-
-    grid->addWidget(new QLabel(QStringLiteral("字号："), group), row, 0);
-    size_ = pressLabel("手绘字体大小标签", "", group, [this] { toggleList(sizes_, size_); });
-    size_->setStyleSheet(QString::fromLatin1(kValueStyle));
-    grid->addWidget(size_, row, 1);
-    QLabel* sizeDrop = pressLabel("手绘字大小下拉标签", "▼", group, [this] { toggleList(sizes_, size_); });
-    sizeDrop->setStyleSheet(QString::fromLatin1(kDropStyle));
-    sizeDrop->setFixedWidth(16);
-    sizeDrop->setAlignment(Qt::AlignCenter);
-    grid->addWidget(sizeDrop, row++, 2);
+    // The face and the size: a box with its drop arrow, each row laid out on its own, so neither a
+    // long face name nor the arrows take width from the captions above.
+    auto dropRow = [&](QLabel* caption, const char* valueName, const char* dropName, QListWidget* list,
+                       QLabel*& value) {
+        auto* line = new QHBoxLayout;
+        if (caption) line->addWidget(caption);
+        value = pressLabel(valueName, "", group, [this, list, &value] { toggleList(list, value); });
+        value->setStyleSheet(QString::fromLatin1(kValueStyle));
+        line->addWidget(value, 1);
+        QLabel* drop = pressLabel(dropName, "▼", group, [this, list, &value] { toggleList(list, value); });
+        drop->setStyleSheet(QString::fromLatin1(kDropStyle));
+        drop->setFixedWidth(16);
+        drop->setAlignment(Qt::AlignCenter);
+        line->addWidget(drop);
+        grid->addLayout(line, row++, 0, 1, 2);
+    };
+    grid->addWidget(new QLabel(QStringLiteral("字体："), group), row++, 0, 1, 2);
+    dropRow(nullptr, "手绘字体名标签", "手绘字体名下拉标签", faces_, face_);
+    // A long face name is shortened to its box (showFaceName).
+    face_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    dropRow(new QLabel(QStringLiteral("字号："), group), "手绘字体大小标签", "手绘字大小下拉标签", sizes_,
+            size_);
     grid->setColumnStretch(1, 1);
     layout->addWidget(group);
 
@@ -133,11 +137,19 @@ void BoardPanel::fillFontList() {
     faces_->addItems(QFontDatabase::families());
 }
 
+void BoardPanel::showFaceName() {
+    const QString elided = face_->fontMetrics().elidedText(faceName_, Qt::ElideRight,
+                                                           std::max(0, face_->contentsRect().width()));
+    face_->setText(elided);
+    face_->setToolTip(elided == faceName_ ? QString() : faceName_);
+}
+
 void BoardPanel::showFont(const FontRecord& font) {
     bold_->setText(yesNo(font.bold));
     italic_->setText(yesNo(font.italic));
     underline_->setText(yesNo(font.underline));
-    face_->setText(toQ(font.face));
+    faceName_ = toQ(font.face);
+    showFaceName();
     size_->setText(QString::number(font.size));
     const auto found = faces_->findItems(toQ(font.face), Qt::MatchExactly);
     if (!found.isEmpty()) faces_->setCurrentItem(found.back());

@@ -142,6 +142,7 @@ bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove && onHint) onHint(std::string(kBoardGridIconHint));
         return false;
     }
+    if (watched == face_ && event->type() == QEvent::Resize) showFaceName();
     if ((watched == faces_ || watched == sizes_) && event->type() == QEvent::FocusOut) {
         static_cast<QWidget*>(watched)->hide();
         return false;

@@ -78,6 +78,8 @@ class BoardPanel : public QTabWidget {
     void onPress(QWidget* widget, std::function<void()> pressed);
     QListWidget* popUpList(const char* name, QWidget* page);
     void toggleList(QListWidget* list, QLabel* under);
+    // The face name in its box, shortened with "…" to the box's width (the whole name as tip).
+    void showFaceName();
 
     QLineEdit* name_ = nullptr;
     QLineEdit* category_ = nullptr;
@@ -86,6 +88,7 @@ class BoardPanel : public QTabWidget {
     QLabel* italic_ = nullptr;
     QLabel* underline_ = nullptr;
     QLabel* face_ = nullptr;
+    QString faceName_;
     QLabel* size_ = nullptr;
     QListWidget* faces_ = nullptr;
     QListWidget* sizes_ = nullptr;

@@ -25,9 +25,15 @@ int g_diagramMinimised = 0;
 
 namespace {
 
+// An owned window stays over the window that opened it; a plain window is owned on some
+// platforms only (X11 marks only dialog-like windows as transient for their owner), so the
+// diagram is a modeless dialog that keeps the buttons of an ordinary window.
+constexpr Qt::WindowFlags kDiagramWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
 class DiagramWindow : public QWidget, public DiagramSurface {
   public:
-    explicit DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    explicit DiagramWindow(QWidget* parent) : QWidget(parent, kDiagramWindowFlags) {
         setObjectName(QStringLiteral("简化电路图"));
         setWindowTitle(QStringLiteral("简化电路图"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -51,6 +57,15 @@ class DiagramWindow : public QWidget, public DiagramSurface {
     }
 
     ~DiagramWindow() override { onDiagramWindowDestroying(); }
+
+    // Opened again from the other window: that window becomes the owner, the place stays.
+    void standOver(QWidget* owner) {
+        if (parentWidget() == owner) return;
+        const QPoint place = pos();
+        setParent(owner, kDiagramWindowFlags);
+        move(place);
+        show();
+    }
 
     void onDiagramWindowCreated() {
         g_powerPolarity = 0;
@@ -170,6 +185,7 @@ void showSimplifiedDiagram(int source, QWidget* parent) {
         window->onDiagramWindowCreated();
         return;
     }
+    s_window->standOver(parent);
     if (s_window->windowState() & Qt::WindowMinimized) s_window->setWindowState(Qt::WindowNoState);
     s_window->raise();
     s_window->activateWindow();

@@ -7,7 +7,8 @@
 class QWidget;
 
 // Opens the simplified-diagram window for source 1 (the experiment) or 2 (the drawing board),
-// or, when it is open, brings it to the front and rebuilds it.
+// or, when it is open, brings it to the front and rebuilds it. The window is owned by `parent`,
+// the window that asked for it (also when another asked before), and so stands over it.
 void showSimplifiedDiagram(int source, QWidget* parent);
 
 // 1 while the window is open and its last build drew a diagram.

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
+#include "platform/qt/savableText.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ AnnotationEditBox::AnnotationEditBox(QWidget* canvas, const QString& name)
     edit_->viewport()->installEventFilter(this);
     edit_->hide();
     setColour(0);
+    keepTextSavable(edit_); // before the refit below, which then measures the text kept
     QObject::connect(edit_, &QTextEdit::textChanged, this, [this] {
         AnnotationBoxSize size = measure(boxText(edit_), font_);
         edit_->resize(size.width + 2 * kMargin, size.height);

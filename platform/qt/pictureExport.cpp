@@ -32,7 +32,7 @@ std::string withBmpExtension(std::string path) {
 bool saveCanvasPicture(int canvasNumber, const QImage& picture) {
     if (canvasNumber < 1 || canvasNumber > 3 || picture.isNull()) return false;
     const CanvasPictureTexts& texts = kTexts[static_cast<std::size_t>(canvasNumber - 1)];
-    auto chosen = services().files->saveFile(texts.dialogTitle, "*.bmp");
+    auto chosen = services().files->saveFile(texts.dialogTitle, "*.bmp", "");
     if (!chosen || chosen->empty()) return false;
     std::string path = withBmpExtension(*chosen);
     // Written to a temporary file and renamed, so a failed save leaves no half picture behind.

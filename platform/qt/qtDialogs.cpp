@@ -57,8 +57,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(std::string_view title, std::string_
 }
 
 std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, std::string_view filter,
-                                            QWidget* parent) {
+                                            QWidget* parent, const QString& folder, const QString& name) {
     auto dialog = std::make_unique<QFileDialog>(parent, toQ(title));
+    if (!folder.isEmpty()) dialog->setDirectory(folder);
     const QString pattern = toQ(filter);
     dialog->setNameFilter(pattern);
     if (save) {
@@ -71,6 +72,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, s
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
+    if (!name.isEmpty()) dialog->selectFile(name);
     return dialog;
 }
 
@@ -98,16 +100,20 @@ Answer QtMessageBoxes::askYesNoCancel(std::string_view title, std::string_view t
 }
 
 std::optional<std::string> QtFileDialogs::openFile(std::string_view title, std::string_view filter) {
-    return run(false, title, filter);
+    return run(false, title, filter, {});
 }
 
-std::optional<std::string> QtFileDialogs::saveFile(std::string_view title, std::string_view filter) {
-    return run(true, title, filter);
+std::optional<std::string> QtFileDialogs::saveFile(std::string_view title, std::string_view filter,
+                                                   std::string_view startPath) {
+    return run(true, title, filter, startPath);
 }
 
-std::optional<std::string> QtFileDialogs::run(bool save, std::string_view title, std::string_view filter) {
-    auto dialog = makeFileDialog(save, title, filter, dialogParent());
-    if (!lastFolder_.isEmpty()) dialog->setDirectory(lastFolder_);
+std::optional<std::string> QtFileDialogs::run(bool save, std::string_view title, std::string_view filter,
+                                              std::string_view startPath) {
+    const QFileInfo start(toQ(startPath));
+    auto dialog = startPath.empty() ? makeFileDialog(save, title, filter, dialogParent(), lastFolder_)
+                                    : makeFileDialog(save, title, filter, dialogParent(),
+                                                     start.absolutePath(), start.fileName());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog->selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();

@@ -14,9 +14,10 @@ enum class MessageButtons { Ok, YesNo, NoYes, YesNoCancel };
 std::unique_ptr<QMessageBox> makeMessageBox(std::string_view title, std::string_view text, MessageIcon icon,
                                             MessageButtons buttons, QWidget* parent);
 // filter like "*.aie"; a save dialog adds the filter's extension to a name typed without one
-// and asks before overwriting.
+// and asks before overwriting. It starts in `folder` (unless empty) with `name` filled in.
 std::unique_ptr<QFileDialog> makeFileDialog(bool save, std::string_view title, std::string_view filter,
-                                            QWidget* parent);
+                                            QWidget* parent, const QString& folder = {},
+                                            const QString& name = {});
 
 class QtMessageBoxes final : public MessageBoxes {
   public:
@@ -28,9 +29,11 @@ class QtMessageBoxes final : public MessageBoxes {
 class QtFileDialogs final : public FileDialogs {
   public:
     std::optional<std::string> openFile(std::string_view title, std::string_view filter) override;
-    std::optional<std::string> saveFile(std::string_view title, std::string_view filter) override;
+    std::optional<std::string> saveFile(std::string_view title, std::string_view filter,
+                                        std::string_view startPath) override;
 
   private:
-    std::optional<std::string> run(bool save, std::string_view title, std::string_view filter);
+    std::optional<std::string> run(bool save, std::string_view title, std::string_view filter,
+                                   std::string_view startPath);
     QString lastFolder_;
 };

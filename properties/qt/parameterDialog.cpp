@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/qt/qtString.h"
+#include "platform/qt/savableText.h"
 #include "properties/parameterLayout.h"
 #include "properties/parameterStore.h"
 
@@ -46,6 +47,7 @@ ParameterDialog::ParameterDialog(QWidget* parent) : QDialog(parent) {
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
     edit_->installEventFilter(this);
+    keepTextSavable(edit_); // a name goes into the document, which must stay savable
     connect(ok_, &QPushButton::clicked, this, [this] { onParamOkButtonClick(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { onParamCancelButtonClick(); });
     connect(inputChoice_, &QRadioButton::clicked, this, [this] { onParamInputRadioClick(); });

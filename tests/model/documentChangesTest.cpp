@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -128,6 +130,43 @@ TEST_F(DocumentChanges, OpenAndSaveRecordTheDocument) {
     EXPECT_TRUE(isDocumentModified(kExperiment));
     ASSERT_TRUE(openDocumentPath(kExperiment, path));
     EXPECT_FALSE(isDocumentModified(kExperiment));
+}
+
+TEST_F(DocumentChanges, TheSaveDialogStartsAtTheFileTheDocumentCameFrom) {
+    for (const DocumentKind kind : {kExperiment, kDrawing}) {
+        const int type = static_cast<int>(kind);
+        const std::string ext(documentExtension(kind));
+        SCOPED_TRACE(ext);
+        resetModel();
+        installDocument(kind == kDrawing ? fullDrawingDocument() : fullExperimentDocument());
+        // Where the next save dialog starts (cancelled at once).
+        auto startOfSave = [&](const std::function<void()>& save) {
+            fake.files.saveAnswers.push_back(std::nullopt);
+            save();
+            return fake.files.requests.back().startPath;
+        };
+        auto pressSave = [&] { saveDocumentFile(type); };
+
+        EXPECT_EQ(startOfSave(pressSave), "") << "a new document: the folder last used, no name";
+        const std::string first = dir.file("甲" + ext);
+        fake.files.saveAnswers.push_back(first);
+        ASSERT_EQ(saveDocumentFile(type), 1);
+        EXPECT_EQ(startOfSave(pressSave), first);
+        EXPECT_FALSE(saveDocumentPath(kind, dir.file("no/such/乙" + ext)));
+        EXPECT_EQ(startOfSave(pressSave), first) << "a failed save keeps the file";
+        // Yes at the lost-work prompt starts there too.
+        g_boardArrows.append(ArrowRecord{});
+        g_arrows.append(ArrowRecord{});
+        fake.messages.choices.push_back(Answer::Yes);
+        EXPECT_EQ(startOfSave([&] { confirmDiscardChanges(kind); }), first);
+
+        const std::string second = dir.file("丙" + ext);
+        ASSERT_TRUE(saveDocumentPath(kind, second));
+        ASSERT_TRUE(openDocumentPath(kind, first));
+        EXPECT_EQ(startOfSave(pressSave), first) << "opened";
+        markDocumentUnmodified(kind); // a new document
+        EXPECT_EQ(startOfSave(pressSave), "");
+    }
 }
 
 TEST_F(DocumentChanges, AskingBeforeDiscarding) {

@@ -28,12 +28,13 @@ std::string FakeMessageBoxes::lastText() const {
 }
 
 std::optional<std::string> FakeFileDialogs::openFile(std::string_view title, std::string_view filter) {
-    requests.push_back({false, std::string(title), std::string(filter)});
+    requests.push_back({false, std::string(title), std::string(filter), {}});
     return nextOf(openAnswers, std::optional<std::string>());
 }
 
-std::optional<std::string> FakeFileDialogs::saveFile(std::string_view title, std::string_view filter) {
-    requests.push_back({true, std::string(title), std::string(filter)});
+std::optional<std::string> FakeFileDialogs::saveFile(std::string_view title, std::string_view filter,
+                                                     std::string_view startPath) {
+    requests.push_back({true, std::string(title), std::string(filter), std::string(startPath)});
     return nextOf(saveAnswers, std::optional<std::string>());
 }
 

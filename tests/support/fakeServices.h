@@ -42,6 +42,7 @@ struct FileDialogRequest {
     bool save = false;
     std::string title;
     std::string filter;
+    std::string startPath; // where a save dialog starts: the document's file, or "" for none
 };
 
 class FakeFileDialogs final : public FileDialogs {
@@ -51,7 +52,8 @@ class FakeFileDialogs final : public FileDialogs {
     std::deque<std::optional<std::string>> saveAnswers;
 
     std::optional<std::string> openFile(std::string_view title, std::string_view filter) override;
-    std::optional<std::string> saveFile(std::string_view title, std::string_view filter) override;
+    std::optional<std::string> saveFile(std::string_view title, std::string_view filter,
+                                        std::string_view startPath) override;
 };
 
 class FakeShell final : public Shell {

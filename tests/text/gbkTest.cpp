@@ -35,6 +35,13 @@ TEST(Gbk, RoundTripAndRefusals) {
     EXPECT_FALSE(gbkToUtf8(std::string("\x81", 1)).ok);
 }
 
+TEST(Gbk, HoldsWhatADocumentCanStore) {
+    for (const char* c : {"a", "\t", "中", "≈", "∞", "Ⅴ", "é", "ü", "ǎ"})
+        EXPECT_TRUE(gbkHolds(c)) << c;
+    for (const char* c : {"😀", "ñ", "ö", "ß", "𠀀"})
+        EXPECT_FALSE(gbkHolds(c)) << c;
+}
+
 TEST(Gbk, UpperCaseTouchesAsciiOnly) {
     EXPECT_EQ(asciiUpper("r1电阻ab"), "R1电阻AB");
     EXPECT_TRUE(isAsciiText("R12"));

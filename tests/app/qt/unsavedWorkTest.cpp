@@ -171,6 +171,27 @@ TEST_F(UnsavedWork, TheStandardKeysRunTheMenuCommands) {
     EXPECT_EQ(fake->shell.opened.size(), 1u);
 }
 
+TEST_F(UnsavedWork, SavingAgainStartsAtTheExperimentsFileWithItsName) {
+    const std::string lesson = experimentFile();
+    fake->files.openAnswers.push_back(lesson);
+    toolbarAction("打开")->trigger();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_S)); // cancelled
+    ASSERT_EQ(fake->files.requests.back().title, "保存实验文件：");
+    EXPECT_EQ(fake->files.requests.back().startPath, lesson);
+    g_components.at(1).x += 30;
+    fake->messages.choices = {Answer::Yes};
+    toolbarAction("开始")->trigger();
+    EXPECT_EQ(fake->files.requests.back().startPath, lesson);
+    // A new experiment has no file yet: the dialog starts with no name.
+    fake->messages.choices = {Answer::No};
+    toolbarAction("开始")->trigger();
+    placeASupply();
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(fake->files.requests.back().startPath, "");
+}
+
 TEST_F(UnsavedWork, ClearingEveryWireAsksFirstNoTheDefault) {
     const std::string lesson = experimentFile();
     ASSERT_TRUE(openDocumentPath(DocumentKind::Experiment, lesson));

@@ -3,7 +3,9 @@
 #include "area/edit/hitTests.h"
 #include "area/geometry/componentGeometry.h"
 #include "editorFixture.h"
+#include "model/documentChanges.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -84,6 +86,67 @@ TEST_F(MouseScenarios, DetachAWireEndAndDropItOnAnotherTerminal) {
     EXPECT_EQ(g_selectedComponent, 3) << "the target is shown in the panel";
     EXPECT_EQ(solves, 2);
     EXPECT_EQ(g_selectedWire, 0);
+}
+
+TEST_F(MouseScenarios, APressWhileAGestureIsStillHeldEndsThatGestureFirst) {
+    // The release of each first gesture is lost; the next press must not carry its state over.
+    put(Kind::PowerSupply, 100, 100);
+    const int lamp = put(Kind::Lamp, 400, 100);
+    put(Kind::Resistor, 400, 400);
+    const int w = wire("电源1∧", "电灯1∧");
+    useTool(Tool::select());
+
+    // A part dragged, then a press on the empty table and a move: the part stays where it was
+    // left, and its wires with it.
+    const Point start = centreOf(part(lamp));
+    press(start);
+    move({start.x + 50, start.y + 30});
+    press({900, 600});
+    EXPECT_EQ(g_draggingComponent, 0);
+    EXPECT_TRUE(g_wiresFromTerminal.empty() && g_wiresToTerminal.empty() && g_looseWiresAtTerminal.empty());
+    move({950, 650});
+    release({950, 650});
+    EXPECT_EQ((Point{part(lamp).x, part(lamp).y}), (Point{450, 130}));
+    EXPECT_EQ(g_wires.at(w).points.back(), anchor("电灯1∧"));
+
+    // A wire end carried onto a terminal, then a press on a part: the end is dropped on the
+    // terminal, and the part's drag does not take the end along.
+    g_selectedWire = w;
+    press(anchor("电灯1∧"));
+    ASSERT_EQ(g_wireEndGrabbed, 1);
+    const Point target = anchor("电阻1∧");
+    move(target);
+    press(centreOf(part(lamp)));
+    EXPECT_EQ(g_wires.at(w).end, "电阻1∧");
+    EXPECT_EQ(g_wireEndGrabbed + g_selectedWire, 0);
+    move({centreOf(part(lamp)).x + 10, centreOf(part(lamp)).y});
+    release({centreOf(part(lamp)).x, centreOf(part(lamp)).y});
+    EXPECT_EQ(g_wires.at(w).points.back(), target);
+
+    // An arrow being drawn is stored where the pointer was.
+    useTool(Tool::of(ToolType::Arrow));
+    press({700, 500});
+    move({760, 520});
+    press({300, 600});
+    ASSERT_EQ(g_arrows.count(), 1);
+    EXPECT_EQ((std::array{g_arrows.at(1).dx, g_arrows.at(1).dy}), (std::array{60, 20}));
+    release({300, 600});
+}
+
+TEST_F(MouseScenarios, AWireEndTakenOffAndPutBackOnItsTerminalIsNoChange) {
+    put(Kind::PowerSupply, 100, 100);
+    put(Kind::Lamp, 400, 100);
+    const int w = wire("电源1∧", "电灯1∧");
+    markDocumentUnmodified(DocumentKind::Experiment);
+    useTool(Tool::select());
+    const Point lampEnd = anchor("电灯1∧");
+    g_selectedWire = w;
+    press(lampEnd);
+    move({lampEnd.x, lampEnd.y + 150});
+    move(lampEnd);
+    release(lampEnd);
+    EXPECT_EQ(g_wires.at(w).end, "电灯1∧");
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Experiment));
 }
 
 TEST_F(MouseScenarios, ADroppedEndThatWouldDoubleAWireTakesTheWireAway) {
@@ -188,6 +251,13 @@ TEST_F(MouseScenarios, MultimeterProbesMeasureAResistor) {
     EXPECT_NE(wireBetween("多用表1∧", "电阻1∧"), 0);
     EXPECT_NE(wireBetween("多用表1∨", "电阻1∨"), 0);
     EXPECT_NEAR(part(meter).resistance, 47.0, 1e-6);
+
+    // A probe taken up and put back where it was is no change.
+    markDocumentUnmodified(DocumentKind::Experiment);
+    click({part(meter).redProbe.x + 40, part(meter).redProbe.y - 40});
+    click(anchor("电阻1∧"));
+    EXPECT_NE(wireBetween("多用表1∧", "电阻1∧"), 0);
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Experiment));
 
     // Picking a probe up again takes its lead off.
     const Point red = part(meter).redProbe;

@@ -5,9 +5,13 @@
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
 #include "board/model/junctions.h"
+#include "model/documentChanges.h"
 #include "model/globals.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -150,6 +154,110 @@ TEST_F(BoardDrag, ArrowsAndAnnotationsAreDraggedByTheirGrabPoint) {
     EXPECT_EQ((std::array{g_boardAnnotations.at(1).x, g_boardAnnotations.at(1).y}), (std::array{290, 310}));
     EXPECT_EQ(g_boardArrowDragged + g_boardAnnotationDragged + g_boardGrabbedArrow + g_boardGrabbedAnnotation,
               0);
+}
+
+TEST_F(BoardDrag, APressWhileAPartIsStillDraggedDropsItWhereThePointerWasFirst) {
+    // Three resistors in a row, joined at (4,3) and (6,3); the release of the first drag is lost.
+    g_boardTool = Tool::place(Kind::Resistor);
+    for (int col : {3, 5, 7})
+        boardPress(boardPixelOf({col, 3}).x, boardPixelOf({col, 3}).y);
+    g_boardTool = Tool::select();
+    boardPress(130, 131); // 电阻1
+    boardMove(140, 200, kW, kH);
+    const BoardEffects fx = boardPress(190, 131); // 电阻2, no release before it
+    EXPECT_TRUE(fx.redraw);
+    EXPECT_EQ(boardProblems(), "") << "after the second press";
+    EXPECT_EQ(boxOf(1), (GridPoint{2, 4})) << "dropped at the cell under (140, 200)";
+    EXPECT_EQ(g_boardGrabbedComponent, 2);
+    EXPECT_EQ(g_boardComponentDragged + g_boardDragDetached, 0);
+    boardRelease(400, 300);
+    EXPECT_EQ(boxOf(2), (GridPoint{4, 2})) << "a press without a move drags nothing";
+    EXPECT_EQ(describeJunctions(), "6,3: s= e= t=电阻2∨,电阻3∧\n");
+}
+
+TEST_F(BoardDrag, EveryGestureStillHeldEndsBeforeTheNextPressOrTurn) {
+    struct Case {
+        const char* name;
+        ToolType tool;
+        Point from, to;
+        std::function<bool()> done; // what the lost release would have done
+    };
+    const Point part = boardPixelOf({4, 5});
+    const Case cases[] = {
+        {"arrow drawn", ToolType::Arrow, {300, 300}, {340, 320}, [] { return g_boardArrows.count() == 2; }},
+        {"arrow dragged",
+         ToolType::Select,
+         {145, 143},
+         {165, 153},
+         [] { return g_boardArrows.at(1).tailX == 120; }},
+        {"pan", ToolType::Select, {400, 400}, {460, 400}, [] { return g_boardComponents.at(1).x == 5; }},
+        {"part dragged", ToolType::Select, part, boardPixelOf({9, 9}),
+         [] { return g_boardComponents.at(1).x == 8 && g_boardJunctions.empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int turnInstead = 0; turnInstead < 2; ++turnInstead) {
+            resetTestBoard();
+            g_boardArrows.append({0, 0, 15, 3, 100, 100, 40, 0});
+            putWire({{2, 5}, {3, 5}}); // ends on the lamp's left terminal
+            autoConnectComponent(putPart(Kind::Lamp, 3, 4));
+            g_boardSelected = 1;
+            g_boardTool = Tool::of(c.tool);
+            boardPress(c.from.x, c.from.y);
+            boardMove(c.to.x, c.to.y, kW, kH);
+            if (turnInstead)
+                boardTurnSelected(SymbolTurn::FlipHorizontal);
+            else
+                boardPress(20, 480); // far from everything
+            EXPECT_TRUE(c.done());
+            EXPECT_EQ(g_boardDrawingArrow + g_boardArrowDragged + g_boardAnnotationDragged +
+                          g_boardComponentDragged + g_boardDragDetached + g_boardPanning,
+                      0);
+            EXPECT_EQ(boardProblems(), "");
+            boardRelease(20, 480);
+        }
+    }
+}
+
+TEST_F(BoardDrag, APartDraggedBackToItsCellLeavesTheDrawingUnmodified) {
+    // A lamp wired on both sides, touching a resistor on a third, built by mouse.
+    g_boardTool = Tool::place(Kind::Lamp);
+    boardPress(boardPixelOf({5, 5}).x, boardPixelOf({5, 5}).y);
+    g_boardTool = Tool::place(Kind::Resistor);
+    boardPress(boardPixelOf({7, 5}).x, boardPixelOf({7, 5}).y);
+    g_boardTool = Tool::of(ToolType::Wire);
+    for (GridPoint g : {GridPoint{4, 5}, GridPoint{4, 8}, GridPoint{8, 8}, GridPoint{8, 5}})
+        boardPress(boardPixelOf(g).x, boardPixelOf(g).y);
+    for (GridPoint g : {GridPoint{4, 5}, GridPoint{2, 5}, GridPoint{2, 9}})
+        boardPress(boardPixelOf(g).x, boardPixelOf(g).y);
+    boardRightPress();
+    ASSERT_EQ(g_boardJunctions.count(), 3);
+    markDocumentUnmodified(DocumentKind::Drawing);
+    g_boardTool = Tool::select();
+
+    const Point lamp = boardPixelOf({5, 5});
+    struct Case {
+        const char* name;
+        std::vector<Point> path; // press at the first point, move through the rest, release at the last
+    };
+    const Case cases[] = {
+        {"dropped on its own cell", {lamp, {lamp.x + 6, lamp.y + 4}}},
+        {"dragged away and back", {lamp, {lamp.x + 200, lamp.y + 90}, lamp}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boardPress(c.path.front().x, c.path.front().y);
+        for (Point p : c.path)
+            boardMove(p.x, p.y, kW, kH);
+        boardRelease(c.path.back().x, c.path.back().y);
+        EXPECT_EQ(boxOf(1), (GridPoint{4, 4}));
+        EXPECT_FALSE(isDocumentModified(DocumentKind::Drawing));
+    }
+    // Away in one gesture and back in another: the junctions are rebuilt twice.
+    gesture(lamp, boardPixelOf({12, 2}));
+    EXPECT_TRUE(isDocumentModified(DocumentKind::Drawing)) << "moved away is a change";
+    gesture(boardPixelOf({12, 2}), lamp);
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Drawing)) << "and back is none";
 }
 
 TEST_F(BoardDrag, AReleaseWithoutAMoveChangesNothing) {

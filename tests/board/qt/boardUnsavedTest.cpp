@@ -1,6 +1,9 @@
 // A drawing with unsaved changes is never lost without asking: a new drawing, opening one,
 // closing the board and closing the program ask "当前手绘图已修改，是否保存？" first.
+#include "board/boardFixture.h"
+#include "board/model/boardState.h"
 #include "board/qt/boardWindowFixture.h"
+#include "model/documentChanges.h"
 #include "support/tempDir.h"
 
 #include <QTextEdit>
@@ -79,6 +82,42 @@ TEST_F(BoardUnsaved, YesSavesBeforeTheBoardCloses) {
     EXPECT_EQ(g_boardComponents.count(), 2);
     EXPECT_TRUE(g_boardWires.empty()); // a one-point wire is no wire
     EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(BoardUnsaved, SavingAgainStartsAtTheDrawingsFileWithItsName) {
+    drawSomething();
+    const TempDir dir;
+    fake->files.saveAnswers.push_back(dir.file("a.aip"));
+    toolbarButton("保存");
+    toolbarButton("开始");
+    fake->files.openAnswers.push_back(dir.file("a.aip"));
+    toolbarButton("打开");
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QTest::keySequence(board, QKeySequence(Qt::CTRL | Qt::Key_S)); // cancelled
+    ASSERT_EQ(fake->files.requests.back().title, "保存手绘文件：");
+    EXPECT_EQ(fake->files.requests.back().startPath, dir.file("a.aip"));
+    // 是 at the lost-work prompt: the same.
+    place(2, {4, 8});
+    fake->messages.choices = {Answer::Yes};
+    toolbarButton("开始");
+    EXPECT_EQ(fake->files.requests.back().startPath, dir.file("a.aip"));
+    EXPECT_EQ(fake->files.requests[0].startPath, "") << "a new drawing has no file yet";
+}
+
+TEST_F(BoardUnsaved, APartStillDraggedIsDroppedBeforeTheSave) {
+    drawSomething();
+    chooseTool("手绘_选择");
+    press(at({10, 4}));
+    moveTo(at({10, 9}), true);
+    const TempDir dir;
+    fake->files.saveAnswers.push_back(dir.file("a.aip"));
+    board->menuActions().saveDrawing->trigger(); // Ctrl+S with the button still held
+    EXPECT_EQ(g_boardComponentDragged, 0);
+    EXPECT_EQ(g_boardComponents.at(2).y, 8);
+    EXPECT_EQ(boardProblems(), "");
+    release(at({10, 9})); // the late release changes nothing
+    EXPECT_FALSE(isDocumentModified(DocumentKind::Drawing));
 }
 
 TEST_F(BoardUnsaved, ClosingTheProgramAsksForTheDrawingAndCancelKeepsBothWindows) {

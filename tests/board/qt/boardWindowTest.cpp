@@ -1,9 +1,12 @@
 // The board window's life, layout, component box, habits and settings, tools and colours, and
 // the annotation font panel.
+#include "app/menuCommands.h"
 #include "board/model/boardState.h"
 #include "board/qt/boardCanvasWidget.h"
 #include "board/qt/boardComponentBox.h"
+#include "board/qt/boardWindowCommands.h"
 #include "board/qt/boardWindowFixture.h"
+#include "diagram/qt/diagramWindow.h"
 #include "model/globals.h"
 #include "platform/qt/colourBarBitmap.h"
 #include "platform/qt/hintBox.h"
@@ -18,6 +21,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +94,44 @@ TEST_F(BoardWindow, OneBoardAtATimeAndAReopenedBoardStartsEmptyAndAtRest) {
     click(at({5, 4}));
     ASSERT_EQ(g_boardWires.count(), 1);
     EXPECT_EQ(g_boardWires.at(1).points.size(), 2u);
+}
+
+TEST_F(BoardWindow, TheDiagramStandsOverTheWindowThatOpenedItAndKeepsItsPlace) {
+    ComponentRecord supply;
+    supply.id = "电源1";
+    supply.kind = Kind::PowerSupply;
+    g_components.append(supply);
+    place(1, {4, 4});
+    struct Step {
+        const char* from;
+        std::function<void()> open;
+        QWidget* owner;
+    };
+    const Step steps[] = {{"the table", onMenuSimplifiedDiagram, window.get()},
+                          {"the board", onBoardMenuBuildDiagram, board},
+                          {"the table again", onMenuSimplifiedDiagram, window.get()}};
+    QWidget* diagram = nullptr;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.from);
+        s.open();
+        QApplication::processEvents();
+        if (!diagram) {
+            diagram = diagramWindow();
+            ASSERT_NE(diagram, nullptr);
+            EXPECT_EQ(diagram->pos(), QPoint(50, 50));
+            diagram->move(300, 200); // where the teacher put it
+        }
+        ASSERT_EQ(diagramWindow(), diagram) << "one window, opened again";
+        EXPECT_TRUE(diagram->isVisible());
+        EXPECT_EQ(diagram->windowType(), Qt::Dialog) << "a window type every platform keeps over its owner";
+        EXPECT_EQ(diagram->parentWidget(), s.owner);
+        ASSERT_NE(diagram->windowHandle(), nullptr);
+        EXPECT_EQ(diagram->windowHandle()->transientParent(), s.owner->windowHandle());
+        EXPECT_EQ(diagram->pos(), QPoint(300, 200));
+        EXPECT_TRUE(diagram->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+    diagram->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(BoardWindow, TheComponentBoxPagesBesideA502PixelCanvasAndHidesItsArrowWhenAllFit) {

@@ -92,6 +92,12 @@ TEST(QtDialogs, SaveDialogAddsTheExtensionAndAsksBeforeOverwriting) {
     EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(save->nameFilters(), QStringList{QStringLiteral("*.aie")});
 
+    // Saving a document again: its folder, its name filled in.
+    const QString folder = QDir::tempPath();
+    auto again = makeFileDialog(true, "保存手绘文件：", "*.aip", nullptr, folder, QStringLiteral("课.aip"));
+    EXPECT_EQ(again->directory().absolutePath(), QDir(folder).absolutePath());
+    EXPECT_EQ(again->selectedFiles(), QStringList{QDir(folder).absoluteFilePath(QStringLiteral("课.aip"))});
+
     auto open = makeFileDialog(false, "打开手绘文件：", "*.aip", nullptr);
     EXPECT_EQ(open->windowTitle(), QStringLiteral("打开手绘文件："));
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
