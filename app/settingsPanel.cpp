@@ -5,11 +5,11 @@
 #include "platform/qt/colourBar.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/qtString.h"
+#include "platform/qt/savableText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,7 +234,7 @@ QWidget* SettingsPanel::buildArrowPage() {
 void SettingsPanel::fillFontFamilies() {
     showingFont_ = true;
     fontFamily_->clear();
-    fontFamily_->addItems(QFontDatabase::families());
+    fontFamily_->addItems(savableFontFamilies());
     showingFont_ = false;
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/qt/colourBar.h"
 #include "platform/qt/qtString.h"
+#include "platform/qt/savableText.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -134,7 +134,7 @@ void BoardPanel::hideFontLists() {
 
 void BoardPanel::fillFontList() {
     faces_->clear();
-    faces_->addItems(QFontDatabase::families());
+    faces_->addItems(savableFontFamilies());
 }
 
 void BoardPanel::showFaceName() {

@@ -3,6 +3,7 @@
 #include "platform/qt/qtString.h"
 #include "text/gbk.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -88,4 +89,13 @@ void keepTextSavable(QTextEdit* edit) {
         cursor.endEditBlock(); // changes the text again; the second look finds nothing
         showHint(edit, refused.first);
     });
+}
+
+QStringList savableNames(QStringList names) {
+    names.removeIf([](const QString& name) { return !utf8ToGbk(fromQ(name)).ok; });
+    return names;
+}
+
+QStringList savableFontFamilies() {
+    return savableNames(QFontDatabase::families());
 }

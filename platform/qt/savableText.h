@@ -4,6 +4,7 @@
 // pasted, dropped or committed by an input method, they are taken out again at once and a hint
 // beside the box names the first; so a name or an annotation never blocks a save.
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -12,6 +13,12 @@ class QTextEdit;
 
 void keepTextSavable(QLineEdit* edit);
 void keepTextSavable(QTextEdit* edit);
+
+// The installed font families a document can name: a face GBK cannot spell would block
+// every save of an annotation written in it.
+QStringList savableFontFamilies();
+// The names of the list that GBK spells whole, in their order.
+QStringList savableNames(QStringList names);
 
 // The hint for a refused character.
 QString unsavableCharacterHint(std::string_view character);

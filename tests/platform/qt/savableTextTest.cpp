@@ -84,3 +84,8 @@ TEST(SavableText, EveryWayInTakesOutWhatNoDocumentCouldStoreAndSaysWhich) {
         }
     }
 }
+
+TEST(SavableText, FontListsOfferOnlyFacesADocumentCanName) {
+    // A Korean face name cannot be spelt in GBK: an annotation set in it could never be saved.
+    EXPECT_EQ(savableNames({"宋体", "나눔고딕", "Noto Sans", "Emoji😀"}), (QStringList{"宋体", "Noto Sans"}));
+}
