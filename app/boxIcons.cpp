@@ -35,6 +35,8 @@ QIcon boxEntryIcon(Tool entry) {
             QPainter p(&icon);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             QImage scaled = picture.scaled(icon.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            // The table's picture carries the screen's density; here it fills the icon's pixels.
+            scaled.setDevicePixelRatio(1);
             p.drawImage((icon.width() - scaled.width()) / 2, (icon.height() - scaled.height()) / 2, scaled);
         }
     }
