@@ -36,17 +36,3 @@ Point boardPixelOf(GridPoint p) {
     return {g_boardOriginX + g_boardCellWidth * p.col + g_boardPanX,
             g_boardOriginY + g_boardCellHeight * p.row + g_boardPanY};
 }
-
-GridPoint SymbolBox::at(Side side) const {
-    switch (side) {
-    case Side::Left:
-        return left();
-    case Side::Right:
-        return right();
-    case Side::Top:
-        return top();
-    case Side::Bottom:
-        return bottom();
-    }
-    return centre();
-}
