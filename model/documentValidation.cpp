@@ -98,7 +98,7 @@ std::string componentProblem(const ComponentRecord& c, bool drawing, KindOfId& k
     if (drawing && !isBoardKind(c.kind)) return "元件" + quoted(c.id) + "的类型" + quoted(kind) + "无法识别";
     if (!idMatchesKind(c, drawing)) return "元件编号" + quoted(c.id) + "与它的类型" + quoted(kind) + "不符";
     if (idNumber(c.id) > kMaxIdNumber)
-        return "元件编号" + quoted(c.id) + "超出范围（编号最大为" + std::to_string(kMaxIdNumber) + "）";
+        return "元件编号" + quoted(c.id) + "的数字超出范围1～" + std::to_string(kMaxIdNumber);
     if (!kindOfId.emplace(c.id, c.kind).second) return "元件编号" + quoted(c.id) + "重复出现";
     const bool single = drawing ? c.kind == Kind::PowerSupply : isSingletonKind(c.kind);
     if (single) {

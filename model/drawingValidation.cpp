@@ -54,7 +54,8 @@ std::string junctionProblem(const JunctionRecord& j, const std::map<int, WireEnd
         return "中有重复出现的内容";
     for (const std::vector<int>* ids : {&j.wiresStarting, &j.wiresEnding})
         for (int id : *ids)
-            if (id < 1 || id > kMaxWireId) return "中的导线编号" + std::to_string(id) + "超出范围";
+            if (id < 1 || id > kMaxWireId)
+                return "中的导线编号" + std::to_string(id) + "超出范围1～" + std::to_string(kMaxWireId);
     // A wire id naming no wire is dropped on reading; one naming a wire must name one of its ends.
     for (int id : j.wiresStarting)
         if (auto it = wireEnds.find(id); it != wireEnds.end() && it->second.first != j.point)
@@ -97,8 +98,10 @@ DocumentProblem drawingWiresProblem(const Document& d, const RecordLines& lines)
         const WireRecord& w = d.wires.at(i);
         auto problem = [&](std::string what) { return DocumentProblem{lines.wire(i), std::move(what)}; };
         const std::string name = "手绘导线" + std::to_string(w.id);
-        if (w.id < 1 || w.id > kMaxWireId || !ids.insert(w.id).second)
-            return problem("手绘导线的编号" + std::to_string(w.id) + "无效或重复出现");
+        if (w.id < 1 || w.id > kMaxWireId)
+            return problem("手绘导线的编号" + std::to_string(w.id) + "超出范围1～" +
+                           std::to_string(kMaxWireId));
+        if (!ids.insert(w.id).second) return problem("手绘导线的编号" + std::to_string(w.id) + "重复出现");
         if (w.colour < 0 || w.colour > kMaxColour) return problem(name + "的颜色值无效");
         if (!w.start.empty() || !w.end.empty()) return problem(name + "不应带有端点文字");
         if (w.points.size() < 2) return problem(name + "的点数不足两个");

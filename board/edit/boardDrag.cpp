@@ -19,6 +19,13 @@ namespace {
 
 constexpr int kArrowEdgeZone = 15;
 
+// Where a dragged object is drawn (canvas pixels): wherever the pointer went, within twice the
+// pixel limits, so that it lands on the limits' edge when it is let go (the grid's origin lies
+// within the limits).
+int heldDrag(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -2LL * kMaxPixelCoordinate, 2LL * kMaxPixelCoordinate));
+}
+
 // A dragged arrow's tail, held so that both its ends stay within the pixel limits.
 int arrowTailHeld(long long tail, int d) {
     return static_cast<int>(std::clamp<long long>(tail, -kMaxPixelCoordinate - std::min(d, 0),
@@ -71,8 +78,8 @@ BoardEffects drag(int x, int y) {
                 g_boardDragDetached = 1;
             }
         }
-        g_boardDragX = heldToPixelLimit(static_cast<long long>(g_boardGrabX) + x - g_boardPressX);
-        g_boardDragY = heldToPixelLimit(static_cast<long long>(g_boardGrabY) + y - g_boardPressY);
+        g_boardDragX = heldDrag(static_cast<long long>(g_boardGrabX) + x - g_boardPressX);
+        g_boardDragY = heldDrag(static_cast<long long>(g_boardGrabY) + y - g_boardPressY);
         return fx;
     }
     g_boardPanning = 1;
