@@ -4,7 +4,6 @@
 #include "board/model/boardState.h"
 #include "board/model/boxEntries.h"
 #include "board/model/connectivity.h"
-#include "model/documentLimits.h"
 #include "model/globals.h"
 
 #include <algorithm>
@@ -33,13 +32,6 @@ void removeBoardPart(int index) {
     g_boardComponents.removeAt(index);
 }
 
-namespace {
-// Within the cells of the grid, and within the grid points a document may hold on the largest canvas.
-int boxCellOnGrid(int cell, int cells) {
-    return std::max(0, std::min(cell, std::min(cells, kMaxGridCoordinate) - 2));
-}
-} // namespace
-
 GridPoint boxOnGrid(int col, int row) {
-    return {boxCellOnGrid(col, g_boardGridCols), boxCellOnGrid(row, g_boardGridRows)};
+    return {std::max(0, std::min(col, g_boardGridCols - 2)), std::max(0, std::min(row, g_boardGridRows - 2))};
 }

@@ -15,6 +15,7 @@
 #include "board/model/boardState.h"
 #include "board/render/renderBoard.h"
 #include "diagram/builder/buildSimplifiedDiagram.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "model/documentCrypto.h"
 #include "model/documentModel.h"
 #include "model/documentReader.h"
@@ -23,6 +24,7 @@
 #include "platform/recordingCanvas.h"
 #include "platform/retainedDrawing.h"
 #include "properties/propertiesEditorHost.h"
+#include "properties/settingsPanelState.h"
 #include "solver/analyzeCircuit.h"
 #include "support/documentReopen.h"
 #include "support/randomGestures.h"
@@ -52,9 +54,13 @@ std::uint32_t seedOf(std::string_view input) {
     return h;
 }
 
-// A fresh program: empty model, gestures at rest, the board's view as its window opens.
+// A fresh program: empty model, gestures at rest, the board's view as its window opens, no panel
+// or diagram state left from the input before.
 void freshProgram() {
     resetModel();
+    resetSettingsPanelState();
+    g_threeTerminalInfo.clear();
+    g_powerPolarity = 0;
     resetGestureState();
     forgetRidingTips();
     resetBoardView();

@@ -3,6 +3,7 @@
 #include "board/boardFixture.h"
 
 #include "board/edit/boardCommands.h"
+#include "board/edit/boardHitTests.h"
 #include "board/model/boardGrid.h"
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
@@ -124,12 +125,16 @@ TEST_F(BoardLimits, ArrowsAndAnnotationsDrawnOrDraggedFarOutStayWithinTheLimits)
     EXPECT_EQ(g_boardAnnotations.at(1).y, kMaxPixelCoordinate);
 }
 
-TEST_F(BoardLimits, OnACanvasLargerThanTheLimitsPartsArePutDownWithinThem) {
+TEST_F(BoardLimits, OnACanvasLargerThanTheLimitsTheGridStaysWithinThem) {
     updateBoardGrid(40 + 30 * (kMaxGridCoordinate + 100), kH);
+    EXPECT_EQ(g_boardGridCols, kMaxGridCoordinate);
     g_boardTool = Tool::place(Kind::Resistor);
-    const Point far = boardPixelOf({kMaxGridCoordinate + 50, 5});
+    const Point far = boardPixelOf({kMaxGridCoordinate, 5});
     boardPress(far.x, far.y);
     ASSERT_EQ(g_boardComponents.count(), 1);
     EXPECT_EQ(g_boardComponents.at(1).x, kMaxGridCoordinate - 2);
+    const Point beyond = boardPixelOf({kMaxGridCoordinate + 1, 5});
+    GridPoint snapped;
+    EXPECT_FALSE(snapToGridPoint(beyond.x + 15, beyond.y, snapped)) << "no grid point beyond the limits";
     updateBoardGrid(kW, kH);
 }
