@@ -92,17 +92,28 @@ std::string pointText(Point p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
 }
 
-std::string componentProblem(const ComponentRecord& c, bool drawing, KindOfId& kindOfId,
-                             std::map<Kind, int>& singletons) {
+// What the parts read so far hold: their kinds by id, the one-only kinds met, and the numbers each
+// counter has handed out (the meters of a family share one, ideal or not, so a number is theirs once).
+struct PartsSeen {
+    KindOfId& kindOfId;
+    std::map<Kind, int> singletons;
+    std::map<std::pair<int, int>, std::string> idOfNumber; // (counter slot, number) -> id
+};
+
+std::string componentProblem(const ComponentRecord& c, bool drawing, PartsSeen& seen) {
+    KindOfId& kindOfId = seen.kindOfId;
     const std::string_view kind = kindText(c.kind);
     if (drawing && !isBoardKind(c.kind)) return "元件" + quoted(c.id) + "的类型" + quoted(kind) + "无法识别";
     if (!idMatchesKind(c, drawing)) return "元件编号" + quoted(c.id) + "与它的类型" + quoted(kind) + "不符";
     if (idNumber(c.id) > kMaxIdNumber)
         return "元件编号" + quoted(c.id) + "的数字超出范围1～" + std::to_string(kMaxIdNumber);
     if (!kindOfId.emplace(c.id, c.kind).second) return "元件编号" + quoted(c.id) + "重复出现";
+    const auto [other, fresh] =
+        seen.idOfNumber.emplace(std::pair{kindCounterSlot(c.kind), idNumber(c.id)}, c.id);
+    if (!fresh) return "元件编号" + quoted(c.id) + "与" + quoted(other->second) + "用了同一个数字";
     const bool single = drawing ? c.kind == Kind::PowerSupply : isSingletonKind(c.kind);
     if (single) {
-        if (++singletons[c.kind] > 1) return "文件中有不止一个" + quoted(kind) + "，只能有一个";
+        if (++seen.singletons[c.kind] > 1) return "文件中有不止一个" + quoted(kind) + "，只能有一个";
         if (c.id != experimentIdBase(c.kind, false) + "1")
             return "元件编号" + quoted(c.id) + "不对：" + quoted(kind) + "只能是" +
                    quoted(experimentIdBase(c.kind, false) + "1");
@@ -118,10 +129,9 @@ std::string componentProblem(const ComponentRecord& c, bool drawing, KindOfId& k
 }
 
 DocumentProblem componentsProblem(const Document& d, const RecordLines& lines, KindOfId& kindOfId) {
-    std::map<Kind, int> singletons;
+    PartsSeen seen{kindOfId, {}, {}};
     for (int i = 1; i <= d.components.count(); ++i)
-        if (std::string what =
-                componentProblem(d.components.at(i), d.kind == DocumentKind::Drawing, kindOfId, singletons);
+        if (std::string what = componentProblem(d.components.at(i), d.kind == DocumentKind::Drawing, seen);
             !what.empty())
             return {lines.component(i), what};
     return {};
