@@ -25,7 +25,7 @@ class RecordLines {
 
 using KindOfId = std::map<std::string, Kind, std::less<>>;
 
-std::string quoted(std::string_view s);
+std::string inQuotes(std::string_view s);
 // "" when the text names an existing terminal: a part's id, "左" or "右" for a half of a rheostat or
 // a double-throw switch, and the mark "∧" or "∨". Else what is wrong with it.
 std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId);

@@ -61,8 +61,8 @@ std::string rangeProblem(const ComponentRecord& c, bool drawing) {
         if (r->kind != c.kind) continue;
         const double v = fieldValue(c, r->field);
         if (v < r->low || v > r->high)
-            return "元件" + quoted(c.id) + "的" + std::string(r->name) + "值" + formatNumber(v) + "超出范围" +
-                   std::to_string(r->low) + "～" + std::to_string(r->high);
+            return "元件" + inQuotes(c.id) + "的" + std::string(r->name) + "值" + formatNumber(v) +
+                   "超出范围" + std::to_string(r->low) + "～" + std::to_string(r->high);
     }
     return {};
 }
@@ -103,28 +103,30 @@ struct PartsSeen {
 std::string componentProblem(const ComponentRecord& c, bool drawing, PartsSeen& seen) {
     KindOfId& kindOfId = seen.kindOfId;
     const std::string_view kind = kindText(c.kind);
-    if (drawing && !isBoardKind(c.kind)) return "元件" + quoted(c.id) + "的类型" + quoted(kind) + "无法识别";
-    if (!idMatchesKind(c, drawing)) return "元件编号" + quoted(c.id) + "与它的类型" + quoted(kind) + "不符";
+    if (drawing && !isBoardKind(c.kind))
+        return "元件" + inQuotes(c.id) + "的类型" + inQuotes(kind) + "无法识别";
+    if (!idMatchesKind(c, drawing))
+        return "元件编号" + inQuotes(c.id) + "与它的类型" + inQuotes(kind) + "不符";
     if (idNumber(c.id) > kMaxIdNumber)
-        return "元件编号" + quoted(c.id) + "的数字超出范围1～" + std::to_string(kMaxIdNumber);
-    if (!kindOfId.emplace(c.id, c.kind).second) return "元件编号" + quoted(c.id) + "重复出现";
+        return "元件编号" + inQuotes(c.id) + "的数字超出范围1～" + std::to_string(kMaxIdNumber);
+    if (!kindOfId.emplace(c.id, c.kind).second) return "元件编号" + inQuotes(c.id) + "重复出现";
     const auto [other, fresh] =
         seen.idOfNumber.emplace(std::pair{kindCounterSlot(c.kind), idNumber(c.id)}, c.id);
-    if (!fresh) return "元件编号" + quoted(c.id) + "与" + quoted(other->second) + "用了同一个数字";
+    if (!fresh) return "元件编号" + inQuotes(c.id) + "与" + inQuotes(other->second) + "用了同一个数字";
     const bool single = drawing ? c.kind == Kind::PowerSupply : isSingletonKind(c.kind);
     if (single) {
-        if (++seen.singletons[c.kind] > 1) return "文件中有不止一个" + quoted(kind) + "，只能有一个";
+        if (++seen.singletons[c.kind] > 1) return "文件中有不止一个" + inQuotes(kind) + "，只能有一个";
         if (c.id != experimentIdBase(c.kind, false) + "1")
-            return "元件编号" + quoted(c.id) + "不对：" + quoted(kind) + "只能是" +
-                   quoted(experimentIdBase(c.kind, false) + "1");
+            return "元件编号" + inQuotes(c.id) + "不对：" + inQuotes(kind) + "只能是" +
+                   inQuotes(experimentIdBase(c.kind, false) + "1");
     }
-    if (!isFlag(c.labelFlag) || !isFlag(c.hiddenValues)) return "元件" + quoted(c.id) + "的标志值无效";
+    if (!isFlag(c.labelFlag) || !isFlag(c.hiddenValues)) return "元件" + inQuotes(c.id) + "的标志值无效";
     if (std::string problem = rangeProblem(c, drawing); !problem.empty()) return problem;
     if (!placeWithinLimits(c.redProbe) || !placeWithinLimits(c.blackProbe))
-        return "元件" + quoted(c.id) + "的表笔位置超出范围";
+        return "元件" + inQuotes(c.id) + "的表笔位置超出范围";
     if (drawing) return drawingPartProblem(c);
     if (!placeWithinLimits(Point{c.x, c.y}))
-        return "元件" + quoted(c.id) + "的位置" + pointText({c.x, c.y}) + "超出范围";
+        return "元件" + inQuotes(c.id) + "的位置" + pointText({c.x, c.y}) + "超出范围";
     return {};
 }
 
@@ -214,13 +216,13 @@ RecordLines::RecordLines(const Document& d) {
     arrows_ = annotations_ + d.annotations.count() + 1;
 }
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
     return "“" + std::string(s) + "”";
 }
 
 std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId) {
     const std::string_view mark = lastCharacter(terminal);
-    if (mark != "∧" && mark != "∨") return "端点" + quoted(terminal) + "的写法不对";
+    if (mark != "∧" && mark != "∨") return "端点" + inQuotes(terminal) + "的写法不对";
     const std::string_view element = terminal.substr(0, terminal.size() - mark.size());
     if (kindOfId.contains(element)) return {};
     const std::string_view half = lastCharacter(element);
@@ -229,7 +231,7 @@ std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId)
         if (it != kindOfId.end() && (it->second == Kind::Rheostat || it->second == Kind::DoubleThrow))
             return {};
     }
-    return "端点" + quoted(terminal) + "所连接的元件不存在";
+    return "端点" + inQuotes(terminal) + "所连接的元件不存在";
 }
 
 DocumentProblem findDocumentProblem(const Document& d) {

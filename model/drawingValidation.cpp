@@ -67,7 +67,7 @@ std::string junctionProblem(const JunctionRecord& j, const std::map<int, WireEnd
         if (std::string what = terminalProblem(t, kindOfId); !what.empty()) return "：" + what;
         const auto [from, to] = terminals.equal_range(keyOf(j.point));
         if (std::none_of(from, to, [&](const auto& entry) { return entry.second == t; }))
-            return "：端点" + quoted(t) + "不在" + gridText(j.point) + "上";
+            return "：端点" + inQuotes(t) + "不在" + gridText(j.point) + "上";
     }
     return {};
 }
@@ -77,16 +77,16 @@ std::string junctionProblem(const JunctionRecord& j, const std::map<int, WireEnd
 std::string drawingPartProblem(const ComponentRecord& c) {
     const SymbolCodeInfo* info = symbolCodeInfo(c.pictureNumber);
     if (!info || !isStoredSymbolCode(c.pictureNumber) || info->kind != c.kind)
-        return "元件" + quoted(c.id) + "的符号代码" + std::to_string(c.pictureNumber) + "与类型" +
-               quoted(kindText(c.kind)) + "不符";
+        return "元件" + inQuotes(c.id) + "的符号代码" + std::to_string(c.pictureNumber) + "与类型" +
+               inQuotes(kindText(c.kind)) + "不符";
     // The switches show their state in their symbol; the other kinds' states are not drawn.
     if ((c.kind == Kind::Switch || c.kind == Kind::DoubleThrow) && c.state1 != info->state)
-        return "元件" + quoted(c.id) + "的开关状态" + std::to_string(c.state1) + "与它的符号代码" +
+        return "元件" + inQuotes(c.id) + "的开关状态" + std::to_string(c.state1) + "与它的符号代码" +
                std::to_string(c.pictureNumber) + "不符";
     // The box with its side points on the grid's limits.
     if (c.x < -kMaxGridCoordinate || c.x > kMaxGridCoordinate - 2 || c.y < -kMaxGridCoordinate ||
         c.y > kMaxGridCoordinate - 2)
-        return "元件" + quoted(c.id) + "的位置" + gridText({c.x, c.y}) + "超出范围";
+        return "元件" + inQuotes(c.id) + "的位置" + gridText({c.x, c.y}) + "超出范围";
     return {};
 }
 
