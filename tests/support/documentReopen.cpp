@@ -9,7 +9,10 @@
 std::string reopenProblem(DocumentKind kind, const std::function<void()>& clearTarget) {
     const std::string saved = writeDocumentText(documentFromModel(kind));
     const TextConversion gbk = utf8ToGbk(saved);
-    if (!gbk.ok) return "the text is not GBK: " + gbk.errorCharacter;
+    if (!gbk.ok) {
+        const std::size_t from = saved.rfind('\n', gbk.errorOffset) + 1, to = saved.find('\n', gbk.errorOffset);
+        return "GBK cannot hold “" + gbk.errorCharacter + "” in the line: " + saved.substr(from, to - from);
+    }
     DocumentResult read = decodeDocumentText(gbk.text, kind);
     if (!read.ok) {
         const DocumentProblem problem = findDocumentProblem(parseDocumentText(saved).document);
