@@ -16,6 +16,7 @@
 #include "area/render/tableExtent.h"
 #include "board/qt/drawingBoardWindow.h"
 #include "model/documentCommands.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "platform/qt/annotationEditBox.h"
 #include "platform/qt/hintBox.h"
@@ -156,8 +157,9 @@ void MainWindow::watchForGestureAbort(QWidget* widget) {
 void MainWindow::fitTableCanvas() {
     const QSize view = tableScroll_->viewport()->size();
     const Point extent = tableExtent();
-    const QSize want(std::max(view.width(), extent.x + kTableScrollMargin),
-                     std::max(view.height(), extent.y + kTableScrollMargin));
+    // Never past the size whose places a document may hold, so the table stays one it can open.
+    const QSize want(std::min(std::max(view.width(), extent.x + kTableScrollMargin), kMaxTableCanvasSize),
+                     std::min(std::max(view.height(), extent.y + kTableScrollMargin), kMaxTableCanvasSize));
     if (canvas_->size() != want) canvas_->resize(want);
 }
 

@@ -1,9 +1,10 @@
 // Editing the full drawing board (30 symbols, 80 wires, 10 annotations, 5 arrows on the 621 x 502
 // canvas): placing a part on a wire, dropping a dragged part, a wire-tool click that splits a wire,
-// turning a wired part. Each run starts from the same board.
+// turning a wired part, a press beside the longest arrows. Each run starts from the same board.
 #include "board/edit/boardCommands.h"
 #include "board/model/boardGrid.h"
 #include "board/model/boardState.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "support/fullBoard.h"
 
@@ -74,8 +75,25 @@ void BM_TurnSelected(benchmark::State& state) {
     });
 }
 
+// A delete-tool press that misses 100 arrows as long as a drawing may hold (corner to corner of
+// the pixel limits): the press looks only near the point on each, not along the whole shaft.
+void BM_PressMissingLongestArrows(benchmark::State& state) {
+    onFullBoard(state, [] {
+        g_boardArrows.clear();
+        for (int i = 0; i < 100; ++i)
+            g_boardArrows.append(ArrowRecord{0, 0, 15, 3, -kMaxPixelCoordinate, -kMaxPixelCoordinate + 40 * i,
+                                             2 * kMaxPixelCoordinate, 2 * kMaxPixelCoordinate - 40 * i});
+        g_boardTool = Tool::of(ToolType::Delete);
+        benchmark::DoNotOptimize(boardPress(57, 73));
+    });
+}
+
 } // namespace
 
+BENCHMARK(BM_PressMissingLongestArrows)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlacePress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DropOnAPart)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WireClicks)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -19,8 +19,9 @@ const DisplaySettingRow kSettings[] = {
     {DisplaySetting::ShortFire, {"V5.5XSDLHY", &g_showShortFire, true, 1, 0, 1}},
     {DisplaySetting::HideCircuitHints, {"V5.5YCDLTS", &g_hideCircuitHints, true, 0, 0, 1}},
     {DisplaySetting::ArrowType, {"SWJLX", &g_arrowType, false, 0, 0, 1}},
-    {DisplaySetting::ArrowBlade, {"SWJRC", &g_arrowBlade, false, 15, 10, 30}},
-    {DisplaySetting::ArrowShaft, {"SWJBC", &g_arrowShaft, false, 3, 1, 12, &g_arrowBlade}},
+    {DisplaySetting::ArrowBlade, {"SWJRC", &g_arrowBlade, false, 15, kMinArrowBlade, kMaxArrowBlade}},
+    {DisplaySetting::ArrowShaft,
+     {"SWJBC", &g_arrowShaft, false, 3, 1, arrowShaftLimit(kMaxArrowBlade), &g_arrowBlade}},
 };
 
 const StoredSetting& specOf(DisplaySetting setting) {

@@ -3,6 +3,7 @@
 #include "model/documentChanges.h"
 #include "model/documentModel.h"
 #include "model/documentReader.h"
+#include "model/documentValidation.h"
 #include "model/documentWriter.h"
 #include "platform/fileAccess.h"
 #include "platform/services.h"
@@ -66,9 +67,19 @@ bool openDocumentPath(DocumentKind kind, const std::string& path) {
 
 bool saveDocumentPath(DocumentKind kind, const std::string& path) {
     const std::string prefix = "无法保存文件“" + fileNameOf(path) + "”：\r\n";
-    const EncodedDocument encoded = encodeDocumentFile(documentFromModel(kind), documentPassword());
+    const Document document = documentFromModel(kind);
+    // What cannot be opened again is not written: the old file stays as it was.
+    if (const DocumentProblem problem = findDocumentProblem(document); !problem.what.empty()) {
+        report(prefix + "其中有本程序无法再打开的内容（" + problem.what + "）。");
+        return false;
+    }
+    const EncodedDocument encoded = encodeDocumentFile(document, documentPassword());
     if (!encoded.ok) {
         report(prefix + encoded.error);
+        return false;
+    }
+    if (encoded.bytes.size() > kMaxDocumentBytes) {
+        report(prefix + "文件将超过" + std::to_string(kMaxDocumentBytes >> 20) + "MB，本程序无法再打开它。");
         return false;
     }
     const FileWriteResult written = writeFileAtomically(path, encoded.bytes);

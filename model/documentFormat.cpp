@@ -66,8 +66,11 @@ std::optional<std::string> unescapeField(std::string_view field) {
         case 'x': {
             if (i + 2 >= field.size()) return std::nullopt;
             const int high = hexValue(field[i + 1]), low = hexValue(field[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
+            // Only the control bytes are written escaped; any other byte escaped could be half a
+            // character, which no text may hold.
+            const int byte = high * 16 + low;
+            if (high < 0 || low < 0 || (byte >= 0x20 && byte != 0x7F)) return std::nullopt;
+            out += static_cast<char>(byte);
             i += 2;
             break;
         }

@@ -62,9 +62,9 @@ void installDocument(Document d) {
         g_lastHint.clear();
     } else {
         restoreCounters(g_boardKindCounters, d.components);
-        // No new wire may take an id the drawing already uses; ids naming no wire are dropped.
-        g_boardMaxWireId = highestWireId(d.wires, d.junctions);
+        // Ids naming no wire are dropped; then no new wire may take an id the drawing uses.
         dropRefsToMissingWires(d.junctions, d.wires);
+        g_boardMaxWireId = highestWireId(d.wires, d.junctions);
         g_boardComponents = std::move(d.components);
         g_boardWires = std::move(d.wires);
         g_boardWireInProgress = WireRecord{};

@@ -77,9 +77,11 @@ class FieldReader {
     bool ok_ = false;
 };
 
-// A kind text this program does not know leaves the record unread and names it in `unknownKind`
-// (the first such record only), to refuse the document once its syntax is known to be sound.
-bool readComponent(std::string_view line, ComponentRecord& c, std::string& unknownKind) {
+// A kind text this program does not know leaves the record unread and names it and its line in
+// `unknownKind` (the first such record only), to refuse the document once its syntax is known to
+// be sound.
+bool readComponent(std::string_view line, std::size_t lineIndex, ComponentRecord& c,
+                   std::string& unknownKind) {
     FieldReader r(line, 19);
     c.id = r.text();
     c.label = r.text();
@@ -104,7 +106,8 @@ bool readComponent(std::string_view line, ComponentRecord& c, std::string& unkno
     if (auto known = parseKind(kind))
         c.kind = *known;
     else if (unknownKind.empty())
-        unknownKind = "元件“" + c.id + "”的类型“" + kind + "”无法识别。";
+        unknownKind = "文件内容有误（第" + std::to_string(lineIndex + 1) + "行：元件“" + c.id + "”的类型“" +
+                      kind + "”无法识别）。";
     return true;
 }
 
@@ -212,10 +215,10 @@ DocumentResult parseDocumentText(std::string_view text) {
 
     const bool drawing = d.kind == DocumentKind::Drawing;
     std::string unknownKind;
-    auto readKnownComponent = [&](std::string_view line, ComponentRecord& c) {
-        return readComponent(line, c, unknownKind);
-    };
     std::size_t at = 1;
+    auto readKnownComponent = [&](std::string_view line, ComponentRecord& c) {
+        return readComponent(line, at, c, unknownKind); // `at` is the line being read
+    };
     for (std::string_view name : kSectionHeaders) {
         if (name == "[junctions]" && !drawing) continue;
         if (at >= lines.size() || lines[at] != name)

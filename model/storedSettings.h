@@ -16,8 +16,11 @@ struct StoredSetting {
     const int* bladeOfShaft = nullptr;
 };
 
+// The blades the arrow settings offer, in pixels.
+inline constexpr int kMinArrowBlade = 10;
+inline constexpr int kMaxArrowBlade = 30;
 // The thickest shaft an arrow with this blade may have.
-inline int arrowShaftLimit(int blade) {
+constexpr int arrowShaftLimit(int blade) {
     return blade / 2 - 3;
 }
 

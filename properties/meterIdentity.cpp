@@ -1,5 +1,6 @@
 #include "properties/meterIdentity.h"
 
+#include "area/edit/componentFactory.h"
 #include "area/geometry/testBenchGeometry.h"
 #include "model/componentFields.h"
 #include "model/globals.h"
@@ -64,7 +65,7 @@ bool switchLamp(ComponentRecord& r, int choice) {
     } else if (choice == 0 && r.kind == Kind::TemperatureLamp) {
         counterOf(Kind::TemperatureLamp) = 0;
         g_temperatureLampPresent = 0;
-        const int number = ++counterOf(Kind::Lamp);
+        const int number = takePartNumber(Kind::Lamp, counterOf(Kind::Lamp), g_components);
         changeComponentId(r, experimentIdBase(Kind::Lamp, false) + std::to_string(number));
         r.kind = Kind::Lamp;
         lampBaseOhms(r) = 0.0;

@@ -2,9 +2,11 @@
 
 #include "area/geometry/testBenchGeometry.h"
 #include "model/componentFields.h"
+#include "model/documentLimits.h"
 #include "model/kinds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,21 @@ std::string nextLabelForKind(Kind kind, const OneBased<ComponentRecord>& compone
     for (const auto& c : components)
         largest = std::max(largest, labelNumber(c.label, prefix));
     return std::string(prefix) + std::to_string(largest + 1);
+}
+
+int takePartNumber(Kind kind, int& counter, const OneBased<ComponentRecord>& parts) {
+    if (counter >= 0 && counter < kMaxIdNumber) return ++counter;
+    std::vector<int> taken;
+    for (const ComponentRecord& c : parts)
+        if (kindCounterSlot(c.kind) == kindCounterSlot(kind)) taken.push_back(idNumber(c.id));
+    std::sort(taken.begin(), taken.end());
+    int n = 1;
+    for (int t : taken)
+        if (t == n)
+            ++n;
+        else if (t > n)
+            break;
+    return n;
 }
 
 void initComponentRecord(Kind kind, const OneBased<ComponentRecord>& components, int mode, int number, int x,

@@ -14,6 +14,12 @@ inline constexpr int kFactoryTableMode = 1;
 // label with that prefix carries in the collection.
 std::string nextLabelForKind(Kind kind, const OneBased<ComponentRecord>& components);
 
+// The number of a new part of the kind, numbered by `counter` (its slot of the table's or the
+// board's counters): one above the counter, which then holds it; once the counter has reached the
+// largest number an id may carry, the lowest number no part of that counter carries, the counter
+// staying where it is. So no id ever runs past what a document may hold.
+int takePartNumber(Kind kind, int& counter, const OneBased<ComponentRecord>& parts);
+
 // The collection is only read; the caller appends the record. (x, y) is the picture's
 // top-left on the table, the box's top-left grid point on the board.
 void initComponentRecord(Kind kind, const OneBased<ComponentRecord>& components, int mode, int number, int x,

@@ -1,5 +1,6 @@
 #include "area/edit/hitTests.h"
 
+#include "area/geometry/arrowHitTest.h"
 #include "area/geometry/componentGeometry.h"
 #include "model/globals.h"
 #include "text/numeric.h"
@@ -25,17 +26,9 @@ int hitTestAnnotation(int x, int y) {
 }
 
 int hitTestArrow(int x, int y) {
-    auto within = [&](long px, long py) { return (x - px) * (x - px) + (y - py) * (y - py) <= 100; };
     for (int i = 1; i <= g_arrows.count(); ++i) {
         const ArrowRecord& a = g_arrows.at(i);
-        if (within(a.tailX, a.tailY) || within(a.tailX + a.dx, a.tailY + a.dy)) return i;
-        const int length = static_cast<int>(std::sqrt(double(a.dx) * a.dx + double(a.dy) * a.dy));
-        const int n = std::max(0, length / 7 - 1);
-        for (int j = 1; j <= n; ++j) {
-            const long px = static_cast<long>(a.tailX + double(a.dx) / n * j);
-            const long py = static_cast<long>(a.tailY + double(a.dy) / n * j);
-            if (within(px, py)) return i;
-        }
+        if (arrowPassesNear(a.tailX, a.tailY, a.dx, a.dy, x, y)) return i;
     }
     return 0;
 }

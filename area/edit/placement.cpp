@@ -34,8 +34,8 @@ bool present(Kind kind) {
 // The number of the new component: the kind's counter raised by one; a one-only part is always 1.
 int nextNumber(Kind kind) {
     int& counter = g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))];
-    counter = isSingletonKind(kind) ? 1 : counter + 1;
-    return counter;
+    if (isSingletonKind(kind)) return counter = 1;
+    return takePartNumber(kind, counter, g_components);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "area/edit/wireGeometry.h"
 
+#include "model/documentLimits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,12 @@ void keepSpaced(const std::vector<Point>& points, std::size_t from, std::size_t 
         if (kept.empty() || distance(points[i], kept.back()) > kKeepDistance) kept.push_back(points[i]);
 }
 
+// A wire's point moved by (dx, dy), kept within the places a document may hold: the moves are
+// relative, and a wire dragged along again and again would otherwise wander past them.
+Point movedWithinLimits(Point p, long long dx, long long dy) {
+    return {heldToPixelLimit(p.x + dx), heldToPixelLimit(p.y + dy)};
+}
+
 } // namespace
 
 void simplifyPolyline(const std::vector<Point>& points, std::vector<Point>& result) {
@@ -85,14 +93,14 @@ std::vector<Point> bendPolyline(const std::vector<Point>& points, std::size_t in
     if (kept.size() > 1 && kept[kept.size() - 2] == kept.back()) kept.pop_back();
     bent.clear();
     smoothThrough(kept, bent);
+    for (Point& p : bent)
+        p = movedWithinLimits(p, 0, 0);
     return bent;
 }
 
 std::vector<Point> offsetPolyline(std::vector<Point> points, int dx, int dy) {
-    for (Point& p : points) {
-        p.x += dx;
-        p.y += dy;
-    }
+    for (Point& p : points)
+        p = movedWithinLimits(p, dx, dy);
     return points;
 }
 
@@ -106,8 +114,7 @@ std::vector<Point> stretchPolyline(std::vector<Point> points, bool moveFirst, in
     const double total = along.back();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double share = total > 0.0 ? along[i] / total : (i + 1 == points.size() ? 1.0 : 0.0);
-        points[i].x += static_cast<int>(std::lround(dx * share));
-        points[i].y += static_cast<int>(std::lround(dy * share));
+        points[i] = movedWithinLimits(points[i], std::llround(dx * share), std::llround(dy * share));
     }
     if (moveFirst) std::reverse(points.begin(), points.end());
     return points;

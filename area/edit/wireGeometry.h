@@ -19,6 +19,8 @@ void simplifyPolyline(const std::vector<Point>& points, std::vector<Point>& resu
 std::vector<Point> bendPolyline(const std::vector<Point>& points, std::size_t index, Point to,
                                 double reach = 60.0);
 
+// Every point these give lies within the places a document may hold (model/documentLimits.h).
+
 // The points moved whole by (dx, dy).
 std::vector<Point> offsetPolyline(std::vector<Point> points, int dx, int dy);
 // The polyline with its first (or last) point moved by (dx, dy) and the other end fixed; each

@@ -13,7 +13,7 @@ void drawArrow(Canvas& canvas, int type, int colour, int blade, int shaft, int x
     if (length < 0.5) return;
     double ux = dx / length, uy = dy / length; // along the shaft, towards the head
     const double cosA = std::cos(30.0 * 3.14159265358979 / 180.0), sinA = 0.5;
-    double hx = x + dx, hy = y + dy;
+    double hx = double(x) + dx, hy = double(y) + dy;
     // The blades point back from the head, turned 30 degrees either side of the shaft.
     Point head = rounded(hx, hy);
     Point wing1 = rounded(hx - blade * (ux * cosA - uy * sinA), hy - blade * (uy * cosA + ux * sinA));

@@ -4,9 +4,9 @@
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
 #include "board/model/junctions.h"
-#include "board/model/symbolCodes.h"
 #include "model/componentFields.h"
 #include "model/globals.h"
+#include "model/symbolCodes.h"
 
 BoardEffects boardTurnSelected(SymbolTurn turn) {
     // A part still dragged is dropped first: turned while detached, it would be connected twice.

@@ -4,9 +4,9 @@
 #include "board/edit/boardHitTests.h"
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
-#include "board/model/symbolCodes.h"
 #include "model/componentFields.h"
 #include "model/globals.h"
+#include "model/symbolCodes.h"
 
 #include <array>
 

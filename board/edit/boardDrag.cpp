@@ -7,15 +7,30 @@
 #include "board/model/boardGrid.h"
 #include "board/model/boardState.h"
 #include "board/model/connectivity.h"
-#include "board/model/symbolCodes.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
+#include "model/symbolCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kArrowEdgeZone = 15;
+
+// Where a dragged object is drawn (canvas pixels): wherever the pointer went, within twice the
+// pixel limits, so that it lands on the limits' edge when it is let go (the grid's origin lies
+// within the limits).
+int heldDrag(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -2LL * kMaxPixelCoordinate, 2LL * kMaxPixelCoordinate));
+}
+
+// A dragged arrow's tail, held so that both its ends stay within the pixel limits.
+int arrowTailHeld(long long tail, int d) {
+    return static_cast<int>(std::clamp<long long>(tail, -kMaxPixelCoordinate - std::min(d, 0),
+                                                  kMaxPixelCoordinate - std::max(d, 0)));
+}
 
 BoardEffects moveArrowTip(int x, int y, int canvasWidth, int canvasHeight) {
     BoardEffects fx;
@@ -63,13 +78,13 @@ BoardEffects drag(int x, int y) {
                 g_boardDragDetached = 1;
             }
         }
-        g_boardDragX = g_boardGrabX + x - g_boardPressX;
-        g_boardDragY = g_boardGrabY + y - g_boardPressY;
+        g_boardDragX = heldDrag(static_cast<long long>(g_boardGrabX) + x - g_boardPressX);
+        g_boardDragY = heldDrag(static_cast<long long>(g_boardGrabY) + y - g_boardPressY);
         return fx;
     }
     g_boardPanning = 1;
-    g_boardPanX = x - g_boardPressX;
-    g_boardPanY = y - g_boardPressY;
+    g_boardPanX = heldToPixelLimit(static_cast<long long>(x) - g_boardPressX);
+    g_boardPanY = heldToPixelLimit(static_cast<long long>(y) - g_boardPressY);
     return fx;
 }
 
@@ -91,11 +106,65 @@ void dropPart(int x, int y) {
 }
 
 // Whole cells, half a cell rounding away from zero.
-int cellsMoved(int pixels, int cell) {
-    return static_cast<int>(std::lround(double(pixels) / cell));
+int cellsMoved(long long pixels, int cell) {
+    return static_cast<int>(std::llround(double(pixels) / cell));
+}
+
+long long floorDiv(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+long long ceilDiv(long long a, long long b) {
+    return -floorDiv(-a, b);
+}
+
+// The steps of a pan along one axis that keep every place within the limits a document may hold:
+// a drawing panned far away and back stays one the board can open again.
+class PanSteps {
+  public:
+    // Keeps v + steps x scale within [low, high].
+    void keep(long long v, long long scale, long long low, long long high) {
+        low_ = std::max(low_, ceilDiv(low - v, scale));
+        high_ = std::min(high_, floorDiv(high - v, scale));
+    }
+    void keepOnGrid(long long v, int boxCells = 0) {
+        keep(v, 1, -kMaxGridCoordinate, kMaxGridCoordinate - boxCells);
+    }
+    void keepInPixels(long long v, int cell) { keep(v, cell, -kMaxPixelCoordinate, kMaxPixelCoordinate); }
+    int held(int steps) const {
+        if (low_ > high_) return 0;
+        return static_cast<int>(std::clamp<long long>(steps, low_, high_));
+    }
+
+  private:
+    long long low_ = -(1LL << 40);
+    long long high_ = 1LL << 40;
+};
+
+// How far the pan may go along the columns (or rows): every box with its side points, wire point
+// and junction on the grid's limits, every annotation and arrow end on the pixel limits.
+int heldPan(int steps, bool columns) {
+    PanSteps pan;
+    const int cell = columns ? g_boardCellWidth : g_boardCellHeight;
+    for (const ComponentRecord& c : g_boardComponents)
+        pan.keepOnGrid(columns ? c.x : c.y, 2);
+    for (const WireRecord& w : g_boardWires)
+        for (Point p : w.points)
+            pan.keepOnGrid(columns ? p.x : p.y);
+    for (const JunctionRecord& j : g_boardJunctions)
+        pan.keepOnGrid(columns ? j.point.col : j.point.row);
+    for (const AnnotationRecord& a : g_boardAnnotations)
+        pan.keepInPixels(columns ? a.x : a.y, cell);
+    for (const ArrowRecord& a : g_boardArrows) {
+        const int tail = columns ? a.tailX : a.tailY;
+        pan.keepInPixels(tail, cell);
+        pan.keepInPixels(static_cast<long long>(tail) + (columns ? a.dx : a.dy), cell);
+    }
+    return pan.held(steps);
 }
 
 void panBy(int dc, int dr) {
+    dc = heldPan(dc, true);
+    dr = heldPan(dr, false);
     for (ComponentRecord& c : g_boardComponents) {
         c.x += dc;
         c.y += dr;
@@ -138,15 +207,18 @@ BoardEffects boardRelease(int x, int y) {
     } else if (g_boardArrowDragged) {
         g_boardArrowDragged = 0;
         if (g_boardArrows.valid(g_boardGrabbedArrow)) {
-            g_boardArrows.at(g_boardGrabbedArrow).tailX = g_boardDragX - g_boardOriginX;
-            g_boardArrows.at(g_boardGrabbedArrow).tailY = g_boardDragY - g_boardOriginY;
+            ArrowRecord& a = g_boardArrows.at(g_boardGrabbedArrow);
+            a.tailX = arrowTailHeld(static_cast<long long>(g_boardDragX) - g_boardOriginX, a.dx);
+            a.tailY = arrowTailHeld(static_cast<long long>(g_boardDragY) - g_boardOriginY, a.dy);
         }
         fx.redraw = true;
     } else if (g_boardAnnotationDragged) {
         g_boardAnnotationDragged = 0;
         if (g_boardAnnotations.valid(g_boardGrabbedAnnotation)) {
-            g_boardAnnotations.at(g_boardGrabbedAnnotation).x = g_boardDragX - g_boardOriginX;
-            g_boardAnnotations.at(g_boardGrabbedAnnotation).y = g_boardDragY - g_boardOriginY;
+            g_boardAnnotations.at(g_boardGrabbedAnnotation).x =
+                heldToPixelLimit(static_cast<long long>(g_boardDragX) - g_boardOriginX);
+            g_boardAnnotations.at(g_boardGrabbedAnnotation).y =
+                heldToPixelLimit(static_cast<long long>(g_boardDragY) - g_boardOriginY);
         }
         fx.redraw = true;
     } else if (g_boardComponentDragged) {
@@ -157,8 +229,8 @@ BoardEffects boardRelease(int x, int y) {
     } else if (g_boardPanning) {
         g_boardPanning = 0;
         g_boardPanX = g_boardPanY = 0;
-        panBy(cellsMoved(x - g_boardPressX, g_boardCellWidth),
-              cellsMoved(y - g_boardPressY, g_boardCellHeight));
+        panBy(cellsMoved(static_cast<long long>(x) - g_boardPressX, g_boardCellWidth),
+              cellsMoved(static_cast<long long>(y) - g_boardPressY, g_boardCellHeight));
         fx.redraw = true;
     }
     g_boardGrabbedArrow = g_boardGrabbedAnnotation = g_boardGrabbedComponent = 0;
@@ -177,10 +249,11 @@ void appendBoardArrow(int x, int y) {
     a.colour = g_boardColour;
     a.blade = g_boardArrowBlade;
     a.shaft = g_boardArrowShaft;
-    a.tailX = g_boardPressX - g_boardOriginX;
-    a.tailY = g_boardPressY - g_boardOriginY;
-    a.dx = x - g_boardPressX;
-    a.dy = y - g_boardPressY;
+    // Both ends within the limits a document may hold, wherever the pointer went.
+    a.tailX = heldToPixelLimit(static_cast<long long>(g_boardPressX) - g_boardOriginX);
+    a.tailY = heldToPixelLimit(static_cast<long long>(g_boardPressY) - g_boardOriginY);
+    a.dx = heldToPixelLimit(static_cast<long long>(x) - g_boardOriginX) - a.tailX;
+    a.dy = heldToPixelLimit(static_cast<long long>(y) - g_boardOriginY) - a.tailY;
     g_boardArrows.append(a);
     g_boardPressX = g_boardPressY = g_boardArrowEndX = g_boardArrowEndY = 0;
 }

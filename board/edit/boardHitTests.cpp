@@ -1,9 +1,8 @@
 #include "board/edit/boardHitTests.h"
 
+#include "area/geometry/arrowHitTest.h"
 #include "board/model/boardState.h"
 #include "model/globals.h"
-
-#include <cmath>
 
 int componentAtPoint(int x, int y, int skip) {
     for (int i = 1; i <= g_boardComponents.count(); ++i) {
@@ -38,20 +37,9 @@ int componentIndexById(const OneBased<ComponentRecord>& components, std::string_
 }
 
 int boardArrowAtPoint(int x, int y) {
-    auto near = [&](double sx, double sy) {
-        const auto ex = static_cast<long long>(std::trunc(x - std::trunc(sx)));
-        const auto ey = static_cast<long long>(std::trunc(y - std::trunc(sy)));
-        return ex * ex + ey * ey <= 100;
-    };
     for (int i = 1; i <= g_boardArrows.count(); ++i) {
         const ArrowRecord& a = g_boardArrows.at(i);
-        const double tx = g_boardOriginX + a.tailX, ty = g_boardOriginY + a.tailY;
-        if (near(tx, ty) || near(tx + a.dx, ty + a.dy)) return i;
-        const auto length = static_cast<long long>(std::sqrt(double(a.dx) * a.dx + double(a.dy) * a.dy));
-        const long long n = std::max(0LL, length / 7 - 1);
-        for (long long k = 1; k <= n; ++k)
-            if (near(tx + double(a.dx) / double(n) * double(k), ty + double(a.dy) / double(n) * double(k)))
-                return i;
+        if (arrowPassesNear(g_boardOriginX + a.tailX, g_boardOriginY + a.tailY, a.dx, a.dy, x, y)) return i;
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 // The left press of every board tool but the wire tool (boardWireTool.cpp).
+#include "area/edit/componentFactory.h"
 #include "board/edit/boardCommands.h"
 #include "board/edit/boardEditing.h"
 #include "board/edit/boardHitTests.h"
@@ -31,7 +32,8 @@ BoardEffects placePart(Kind kind, int x, int y) {
     }
     // Centred on the clicked grid point, the box kept on the grid.
     const GridPoint at = boxOnGrid(p.col - 1, p.row - 1);
-    const int index = g_boardComponents.append(makeBoardPart(kind, ++counter, at.col, at.row));
+    const int number = takePartNumber(kind, counter, g_boardComponents);
+    const int index = g_boardComponents.append(makeBoardPart(kind, number, at.col, at.row));
     autoConnectComponent(index);
     showInPanel(index, fx);
     fx.redraw = true;

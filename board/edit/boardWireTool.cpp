@@ -57,7 +57,7 @@ BoardEffects boardWirePress(int x, int y) {
         } else {
             g_boardDrawingWire = 1;
             g_boardWireInProgress = WireRecord{};
-            g_boardWireInProgress.id = ++g_boardMaxWireId;
+            g_boardWireInProgress.id = takeBoardWireId();
             g_boardWireInProgress.colour = g_boardColour;
             g_boardWireInProgress.points.push_back(toWirePoint(p));
             joinWireInProgress(true, p, onWire, terminal);

@@ -1,13 +1,15 @@
 #include "board/model/boardGrid.h"
 
 #include "board/model/boardState.h"
+#include "model/documentLimits.h"
 
 #include <algorithm>
 
 namespace {
-// Cells that fit between the margins, made even (a symbol's box is two cells).
+// Cells that fit between the margins, made even (a symbol's box is two cells), and no more than a
+// drawing may hold: whatever the canvas, every grid point lies within the limits of a document.
 int evenCells(int canvasSize, int cell) {
-    int n = std::max(0, (canvasSize - 2 * g_boardGridMargin) / cell);
+    int n = std::clamp((canvasSize - 2 * g_boardGridMargin) / cell, 0, kMaxGridCoordinate);
     return n - n % 2;
 }
 int centredOrigin(int canvasSize, int cells, int cell) {
@@ -35,18 +37,4 @@ void updateBoardGrid(int canvasWidth, int canvasHeight) {
 Point boardPixelOf(GridPoint p) {
     return {g_boardOriginX + g_boardCellWidth * p.col + g_boardPanX,
             g_boardOriginY + g_boardCellHeight * p.row + g_boardPanY};
-}
-
-GridPoint SymbolBox::at(Side side) const {
-    switch (side) {
-    case Side::Left:
-        return left();
-    case Side::Right:
-        return right();
-    case Side::Top:
-        return top();
-    case Side::Bottom:
-        return bottom();
-    }
-    return centre();
 }

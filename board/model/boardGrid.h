@@ -2,6 +2,7 @@
 // The board's grid as a function of the canvas size, and the places of a symbol's box. The grid
 // never pans: the pan offsets move only what is drawn on it.
 #include "model/point.h"
+#include "model/symbolBox.h"
 
 struct BoardGrid {
     int rows = 0; // always even
@@ -27,19 +28,3 @@ inline GridPoint toGridPoint(Point p) {
 inline Point toWirePoint(GridPoint g) {
     return {g.col, g.row};
 }
-
-// The four middle points of a box's sides, which may carry terminals.
-enum class Side { Left, Right, Top, Bottom };
-inline constexpr Side kSides[] = {Side::Left, Side::Right, Side::Top, Side::Bottom};
-
-// A symbol's 2 x 2-cell box with its top-left grid point at (col, row).
-struct SymbolBox {
-    int col = 0;
-    int row = 0;
-    GridPoint centre() const { return {col + 1, row + 1}; }
-    GridPoint left() const { return {col, row + 1}; }
-    GridPoint right() const { return {col + 2, row + 1}; }
-    GridPoint top() const { return {col + 1, row}; }
-    GridPoint bottom() const { return {col + 1, row + 2}; }
-    GridPoint at(Side side) const;
-};

@@ -9,8 +9,9 @@ const StoredSetting kShowNames{"V5.5XSSHM", &g_boardShowNames, true, 1, 0, 1};
 const StoredSetting kNamesInCircle{"V5.5XSDBDJ", &g_boardNamesInCircle, true, 1, 0, 1};
 const StoredSetting kShowPolarity{"V5.5XSZFJ", &g_boardShowPolarity, true, 1, 0, 1};
 const StoredSetting kArrowType{"SHJLX", &g_boardArrowType, false, 0, 0, 1};
-const StoredSetting kArrowBlade{"SHJRC", &g_boardArrowBlade, false, 15, 10, 30};
-const StoredSetting kArrowShaft{"SHJBC", &g_boardArrowShaft, false, 3, 1, 12, &g_boardArrowBlade};
+const StoredSetting kArrowBlade{"SHJRC", &g_boardArrowBlade, false, 15, kMinArrowBlade, kMaxArrowBlade};
+const StoredSetting kArrowShaft{
+    "SHJBC", &g_boardArrowShaft, false, 3, 1, arrowShaftLimit(kMaxArrowBlade), &g_boardArrowBlade};
 
 const StoredSetting& habitSetting(BoardHabit habit) {
     switch (habit) {

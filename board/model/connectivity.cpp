@@ -1,11 +1,13 @@
 #include "board/model/connectivity.h"
 
 #include "board/model/junctions.h"
-#include "board/model/symbolCodes.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
+#include "model/symbolCodes.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -103,6 +105,21 @@ bool wireJoinsPoints(const std::vector<Point>& points, GridPoint p, GridPoint q)
     return (a == p && b == q) || (a == q && b == p);
 }
 
+int takeBoardWireId() {
+    if (g_boardMaxWireId >= 0 && g_boardMaxWireId < kMaxWireId) return ++g_boardMaxWireId;
+    std::set<int> used{g_boardWireInProgress.id};
+    for (const WireRecord& w : g_boardWires)
+        used.insert(w.id);
+    for (const JunctionRecord& j : g_boardJunctions) {
+        used.insert(j.wiresStarting.begin(), j.wiresStarting.end());
+        used.insert(j.wiresEnding.begin(), j.wiresEnding.end());
+    }
+    int id = 1;
+    for (auto it = used.lower_bound(1); it != used.end() && *it == id; ++it)
+        ++id;
+    return id;
+}
+
 void joinAtWirePoint(int startingId, int endingId, const std::string& text, int wire, GridPoint point,
                      int position, int isVertex) {
     if (!g_boardWires.valid(wire)) return;
@@ -121,7 +138,7 @@ void joinAtWirePoint(int startingId, int endingId, const std::string& text, int 
     WireRecord far;
     const std::vector<Point> whole = w.points;
     splitWirePoints(whole, position, w.points, far.points);
-    far.id = ++g_boardMaxWireId;
+    far.id = takeBoardWireId();
     far.colour = w.colour;
     const int wId = w.id;
     g_boardWires.items().insert(g_boardWires.items().begin() + wire, far);

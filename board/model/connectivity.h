@@ -34,6 +34,10 @@ void splitWirePoints(const std::vector<Point>& points, int k, std::vector<Point>
 // True when the first two points are p and q in either order.
 bool wireJoinsPoints(const std::vector<Point>& points, GridPoint p, GridPoint q);
 
+// The id of a new wire: one above g_boardMaxWireId, which then holds it; once that has reached the
+// largest id a document may hold, the lowest id no wire, junction entry or wire in progress uses.
+int takeBoardWireId();
+
 // Connects at point P of g_boardWires[wire] (position and isVertex as wireAtPoint gave them): a
 // wire starting there, a wire ending there and a terminal text, any of them 0 or empty. At the
 // wire's first or last point it joins the junction there; elsewhere the wire is split at P, the

@@ -1,6 +1,6 @@
 #include "board/model/symbolTurns.h"
 
-#include "board/model/symbolCodes.h"
+#include "model/symbolCodes.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "board/render/boardSymbolLook.h"
 
-#include "board/model/symbolCodes.h"
+#include "model/symbolCodes.h"
 #include "text/gbk.h"
 
 #include <algorithm>

@@ -228,6 +228,9 @@ TEST_F(DocumentBadInput, DocumentsThatBreakTheModelsRulesAreRefused) {
         {"id of another kind", E, experiment([](Document& d) { d.components.at(2).id = "电灯9"; }), "不符"},
         {"id without a number", E, experiment([](Document& d) { d.components.at(2).id = "开关"; }), "不符"},
         {"the same id twice", E, experiment([](Document& d) { d.components.at(7).id = "电阻7"; }), "重复"},
+        {"an ideal and a real meter of one number", E,
+         experiment([](Document& d) { partWithId(d, "电压表3").id = "电压表1"; }),
+         "第17行：元件编号“电压表1”与“理想电压表1”用了同一个数字"},
         {"hidden flag 2", E, experiment([](Document& d) { d.components.at(4).hiddenValues = 2; }), "标志"},
         {"a drawing opened as an experiment", E, [] { return sealed(fullDrawingDocument()); }, "手绘文件"},
         {"an experiment opened as a drawing", D, [] { return sealed(fullExperimentDocument()); }, "实验文件"},
@@ -247,6 +250,180 @@ TEST_F(DocumentBadInput, DocumentsThatBreakTheModelsRulesAreRefused) {
              d.components.append(m);
          }),
          "无法识别"},
+        // Beyond what the program can make: places, sizes, fonts, arrows, colours, ids.
+        {"a part far off the table", E, experiment([](Document& d) { d.components.at(3).x = 100'001; }),
+         "第5行：元件“双掷开关1”的位置(100001,38)超出范围"},
+        {"a probe tip far off the table", E,
+         experiment([](Document& d) { partWithId(d, "多用表1").blackProbe.y = -100'001; }),
+         "表笔位置超出范围"},
+        {"a test-bench clip far off its bench", E,
+         experiment([](Document& d) { partWithId(d, "电阻测试1").state2 = 2'000'000'000; }),
+         "夹子位置值2000000000超出范围"},
+        {"a table wire point far off", E, experiment([](Document& d) {
+             d.wires.at(6).points.push_back({5, 100'001});
+         }),
+         "导线6的点(5,100001)超出范围"},
+        {"a table wire with an id", E, experiment([](Document& d) { d.wires.at(2).id = 4; }),
+         "导线2的编号4无效"},
+        {"a wire colour beyond 24 bits", E,
+         experiment([](Document& d) { d.wires.at(1).colour = 0x01000000; }), "导线1的颜色值无效"},
+        {"an annotation far off", E, experiment([](Document& d) { d.annotations.at(2).y = 100'001; }),
+         "注释2的位置"},
+        {"an annotation of negative width", E,
+         experiment([](Document& d) { d.annotations.at(1).width = -1; }), "注释1的大小超出范围"},
+        {"an annotation whose lines reach past an int", E, experiment([](Document& d) {
+             d.annotations.at(1).lineHeight = 10'000; // 100,002 lines of it
+             d.annotations.at(1).text.clear();
+             for (int i = 0; i < 100'001; ++i)
+                 d.annotations.at(1).text += "\r\n";
+         }),
+         "注释1的大小超出范围"},
+        {"an annotation font of size 0", E,
+         experiment([](Document& d) { d.annotations.at(1).font.size = 0; }), "注释1的字体无效"},
+        {"an annotation font turned", E,
+         experiment([](Document& d) { d.annotations.at(2).font.angle = 900; }), "注释2的字体无效"},
+        {"an arrow blade of 40", E, experiment([](Document& d) { d.arrows.at(1).blade = 40; }),
+         "箭头1的箭刃长度值40超出范围10～30"},
+        {"a shaft too thick for its blade", E, experiment([](Document& d) { d.arrows.at(2).shaft = 4; }),
+         "箭头2的箭柄粗细值4超出范围1～3"},
+        {"an arrow head far off", E, experiment([](Document& d) { d.arrows.at(2).dx = 100'000; }),
+         "箭头2的位置超出范围"},
+        {"an id number past eight digits", E,
+         experiment([](Document& d) { d.components.at(6).id = "电阻100000000"; }),
+         "元件编号“电阻100000000”的数字超出范围1～99999999"},
+        {"a board part past the grid's limits", D, drawing([](Document& d) { d.components.at(2).y = 2'999; }),
+         "第4行：元件“开关3”的位置(34,2999)超出范围"},
+        {"a board wire with terminal texts", D, drawing([](Document& d) { d.wires.at(1).end = "电源1∨"; }),
+         "手绘导线3不应带有端点文字"},
+        {"a junction far off", D, drawing([](Document& d) { d.junctions.at(1).point.col = -3'001; }),
+         "连接点1的位置"},
+    };
+    for (const BadFile& bad : cases)
+        expectRefused(bad);
+}
+
+// The inputs a review found the reader accepting, each refused now with its line.
+TEST_F(DocumentBadInput, DrawingsNoBoardCanMakeAreRefusedNamingTheirLine) {
+    const auto D = DocumentKind::Drawing;
+    // A resistor at (2, 2): its ∧ lies at (2, 3), its ∨ at (4, 3); then wires, junctions, arrows.
+    auto drawing = [](std::string parts, std::string wires, std::string junctions, std::string arrows = {}) {
+        return [=] {
+            return sealedText("VARISTELL-DOCUMENT\x1F"
+                              "1\x1F"
+                              "drawing\n[components]\n" +
+                              parts + "[wires]\n" + wires + "[junctions]\n" + junctions +
+                              "[annotations]\n[arrows]\n" + arrows + "[end]\n");
+        };
+    };
+    auto part = [](std::string id, std::string kind, int state, int code) {
+        return id +
+               "\x1FR1\x1F"
+               "1\x1F" +
+               kind + "\x1F" + std::to_string(state) +
+               "\x1F"
+               "0\x1F"
+               "2\x1F"
+               "2\x1F"
+               "0\x1F"
+               "0\x1F"
+               "0\x1F"
+               "0\x1F"
+               "0\x1F"
+               "0\x1F" +
+               std::to_string(code) +
+               "\x1F"
+               "0\x1F"
+               "0\x1F"
+               "0\x1F"
+               "0\n";
+    };
+    const std::string resistor = part("电阻1", "电阻", 0, 25);
+    const std::string wire = "1\x1F"
+                             "0\x1F\x1F\x1F"
+                             "2,3;0,3\n"; // from the resistor's ∧ leftwards
+    const BadFile cases[] = {
+        {"1: the largest wire id", D,
+         drawing(resistor,
+                 "2147483647\x1F"
+                 "0\x1F\x1F\x1F"
+                 "2,3;0,3\n",
+                 ""),
+         "第5行：手绘导线的编号2147483647超出范围1～99999999"},
+        {"1: a junction naming the largest wire id", D,
+         drawing(resistor, wire,
+                 "2\x1F"
+                 "3\x1F"
+                 "0\x1F"
+                 "1,2147483647\x1F\x1F电阻1∧\n"),
+         "第7行：连接点1中的导线编号2147483647超出范围"},
+        {"2: a part number the next part would push past the id's digits", D,
+         drawing(part("电阻999999999", "电阻", 0, 25), "", ""),
+         "第3行：元件编号“电阻999999999”的数字超出范围"},
+        {"3: a wire point far off the grid", D,
+         drawing(resistor,
+                 "1\x1F"
+                 "0\x1F\x1F\x1F"
+                 "0,0;80000000,0\n",
+                 ""),
+         "第5行：手绘导线1的点(80000000,0)超出范围"},
+        {"4: an arrow of two thousand million pixels", D,
+         drawing(resistor, "", "",
+                 "0\x1F"
+                 "0\x1F"
+                 "15\x1F"
+                 "3\x1F"
+                 "0\x1F"
+                 "0\x1F"
+                 "2000000000\x1F"
+                 "2000000000\n"),
+         "第8行：箭头1的位置超出范围"},
+        {"5: a junction naming a wire that does not end there", D,
+         drawing(resistor, wire,
+                 "2\x1F"
+                 "3\x1F"
+                 "0\x1F\x1F"
+                 "1\x1F电阻1∧\n"),
+         "第7行：连接点1：手绘导线1并不在(2,3)结束"},
+        {"5: a terminal where it does not lie", D,
+         drawing(resistor, wire,
+                 "0\x1F"
+                 "3\x1F"
+                 "0\x1F\x1F"
+                 "1\x1F电阻1∧\n"),
+         "第7行：连接点1：端点“电阻1∧”不在(0,3)上"},
+        {"5: two junctions on one point", D,
+         drawing(resistor, wire,
+                 "2\x1F"
+                 "3\x1F"
+                 "0\x1F"
+                 "1\x1F\x1F电阻1∧\n2\x1F"
+                 "3\x1F"
+                 "0\x1F"
+                 "1\x1F\x1F电阻1∧\n"),
+         "第8行：连接点2与另一个连接点在同一个点(2,3)上"},
+        {"5: an entry twice in a junction", D,
+         drawing(resistor, wire,
+                 "2\x1F"
+                 "3\x1F"
+                 "0\x1F"
+                 "1,1\x1F\x1F电阻1∧\n"),
+         "第7行：连接点1中有重复出现的内容"},
+        {"5: a slanted wire", D,
+         drawing(resistor,
+                 "1\x1F"
+                 "0\x1F\x1F\x1F"
+                 "2,3;0,4\n",
+                 ""),
+         "第5行：手绘导线1的第1段不是横平竖直的"},
+        {"5: a wire of zero length", D,
+         drawing(resistor,
+                 "1\x1F"
+                 "0\x1F\x1F\x1F"
+                 "2,3;2,3\n",
+                 ""),
+         "第5行：手绘导线1的第1段长度为零"},
+        {"5: a switch closed in an open switch's symbol", D, drawing(part("开关1", "开关", 1, 5), "", ""),
+         "第3行：元件“开关1”的开关状态1与它的符号代码5不符"},
     };
     for (const BadFile& bad : cases)
         expectRefused(bad);
@@ -278,6 +455,26 @@ TEST_F(DocumentBadInput, TextThatGbkCannotHoldIsRefusedOnSaveAndNothingIsWritten
     g_boardComponents.at(2).label = "开\u2600关"; // ☀ is not in GBK
     EXPECT_FALSE(saveDocumentPath(DocumentKind::Drawing, dir.file("board.aip")));
     EXPECT_NE(fake.messages.lastText().find("元件“开关3”"), std::string::npos) << fake.messages.lastText();
+}
+
+TEST_F(DocumentBadInput, WhatCouldNotBeOpenedAgainIsNeverWritten) {
+    const std::string existing = dir.file("kept.aip");
+    writeBytes(existing, "the old file");
+    g_boardWires.at(1).points.push_back({2, 4}); // slanted: no board draws that
+    EXPECT_FALSE(saveDocumentPath(DocumentKind::Drawing, existing));
+    EXPECT_EQ(readBytes(existing), "the old file");
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].title, "提示：");
+    EXPECT_NE(fake.messages.lastText().find("无法保存文件“kept.aip”"), std::string::npos);
+    EXPECT_NE(fake.messages.lastText().find("本程序无法再打开的内容（手绘导线3的第3段不是横平竖直的）"),
+              std::string::npos)
+        << fake.messages.lastText();
+
+    // Nor a file too large to be read again.
+    g_annotations.at(1).text = std::string(kMaxDocumentBytes, 'a');
+    EXPECT_FALSE(saveDocumentPath(DocumentKind::Experiment, dir.file("huge.aie")));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(dir.file("huge.aie"))));
+    EXPECT_NE(fake.messages.lastText().find("文件将超过32MB"), std::string::npos) << fake.messages.lastText();
 }
 
 TEST_F(DocumentBadInput, AFailedWriteIsReportedAndSaveSaysSo) {

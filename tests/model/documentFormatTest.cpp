@@ -28,8 +28,10 @@ TEST(DocumentFormat, EscapedTextsHoldNoSeparatorOrLineBreakAndComeBackWhole) {
     }
 }
 
+// As are escapes of bytes the writer writes as they are: half a character of a text would be broken.
 TEST(DocumentFormat, BrokenEscapesAreRefused) {
-    for (std::string_view bad : {"ends\\", "\\q", "\\x4", "\\xZZ", "raw\ttab", "\\x"})
+    for (std::string_view bad :
+         {"ends\\", "\\q", "\\x4", "\\xZZ", "raw\ttab", "\\x", "\\x90", "\\x41", "\\xE5"})
         EXPECT_FALSE(unescapeField(bad).has_value()) << bad;
 }
 

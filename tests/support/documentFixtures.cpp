@@ -1,5 +1,7 @@
 #include "support/documentFixtures.h"
 
+#include <optional>
+
 namespace {
 
 ComponentRecord part(const std::string& id, Kind kind, int n) {
@@ -30,14 +32,14 @@ AnnotationRecord note(int n, std::string text) {
     a.height = 30 + n;
     a.padWidth = 21;
     a.lineHeight = 17;
-    a.font = {90 * n, 1, n % 2, 1, 1, 12 + n, n == 1 ? "WenQuanYi Micro Hei" : "宋体"};
+    a.font = {0, 1, n % 2, 1, 1, 12 + n, n == 1 ? "WenQuanYi Micro Hei" : "宋体"};
     a.colour = 0x00FF8040 + n;
     a.text = std::move(text);
     return a;
 }
 
 ArrowRecord arrow(int type, int n) {
-    return {type, 0x000000FF * n, 10 + n, 1 + n, 5 * n, -7 * n, 48 - n, n - 30};
+    return {type, 0x000000FF * n, 10 + n, 1 + n % 2, 5 * n, -7 * n, 48 - n, n - 30};
 }
 
 WireRecord wire(int id, std::vector<Point> points, int colour, std::string start, std::string end) {
@@ -117,19 +119,20 @@ Document fullDrawingDocument() {
         Kind kind;
         int state1;
         int code;
+        std::optional<GridPoint> box; // where a terminal lies on a junction below
     };
     const Entry entries[] = {
-        {"电源1", Kind::PowerSupply, 0, 4},
+        {"电源1", Kind::PowerSupply, 0, 4, GridPoint{1, 1}}, // ∧ at (2, 3)
         {"开关3", Kind::Switch, 1, 8},
-        {"双掷开关2", Kind::DoubleThrow, 3, 17},
+        {"双掷开关2", Kind::DoubleThrow, 3, 17, GridPoint{8, 8}}, // 右∧ at (8, 9)
         {"电灯1", Kind::Lamp, 0, 22},
         {"电铃1", Kind::Bell, 0, 23},
         {"电阻5", Kind::Resistor, 0, 26},
         {"电阻箱1", Kind::ResistanceBox, 0, 27},
-        {"变阻器2", Kind::Rheostat, 50, 53},
+        {"变阻器2", Kind::Rheostat, 50, 53, GridPoint{7, 7}}, // 右∧ at (8, 9), no right end
         {"电动机1", Kind::Motor, 0, 34},
         {"理想电流计1", Kind::Galvanometer, 0, 38},
-        {"理想电流表6", Kind::DoubleAmmeter, 0, 40},
+        {"理想电流表6", Kind::DoubleAmmeter, 0, 40, GridPoint{0, -1}}, // ∨ at (0, 0)
         {"理想电压表2", Kind::DoubleVoltmeter, 0, 45},
         {"二极管4", Kind::Diode, 0, 49},
     };
@@ -138,13 +141,17 @@ Document fullDrawingDocument() {
         ComponentRecord c = part(e.id, e.kind, n++);
         c.state1 = e.state1;
         c.pictureNumber = e.code;
+        if (e.box) {
+            c.x = e.box->col;
+            c.y = e.box->row;
+        }
         d.components.append(c);
     }
     d.wires.append(wire(3, {{2, 3}, {2, 9}, {8, 9}}, 0x00FF0000, "", ""));
     d.wires.append(wire(7, {{-4, 0}, {0, 0}}, 0, "", ""));
     d.wires.append(wire(12, {{8, 9}, {8, 12}}, 77, "", ""));
     d.junctions.append({{2, 3}, 0, {3}, {}, {"电源1∧"}});
-    d.junctions.append({{8, 9}, 1, {12}, {3}, {"双掷开关2右∧", "变阻器2左∧"}});
+    d.junctions.append({{8, 9}, 1, {12}, {3}, {"双掷开关2右∧", "变阻器2右∧"}});
     d.junctions.append({{0, 0}, 0, {}, {7}, {"理想电流表6∨"}});
     d.annotations.append(note(3, "手绘注释\r\n两行"));
     d.arrows.append(arrow(1, 3));

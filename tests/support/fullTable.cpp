@@ -17,14 +17,19 @@ void buildFullTable() {
     for (int i = 0; i < 50; ++i) {
         Kind kind = experimentBoxEntries()[static_cast<std::size_t>(i % kinds)].kind;
         if (isSingletonKind(kind) && i >= kinds) kind = Kind::Resistor;
+        // Numbered as placing numbers them: a one-only part is always 1, the counters follow.
+        const int number = isSingletonKind(kind) ? 1 : i + 1;
+        int& counter = g_kindCounters[static_cast<std::size_t>(kindCounterSlot(kind))];
+        counter = std::max(counter, number);
         ComponentRecord r;
-        initComponentRecord(kind, g_components, kFactoryTableMode, i + 1, 20 + (i % 10) * 158,
+        initComponentRecord(kind, g_components, kFactoryTableMode, number, 20 + (i % 10) * 158,
                             20 + (i / 10) * 170, r);
         r.state1 = kind == Kind::Lamp ? 3 : r.state1;
         r.current = 0.3;
         r.voltage = 2;
         const int index = g_components.append(r);
         if (kind == Kind::Multimeter) g_multimeterIndex = index;
+        if (kind == Kind::TemperatureLamp) g_temperatureLampPresent = 1;
     }
     for (int w = 0; w < 70; ++w) {
         const auto& a = g_components.at(w % 50 + 1);

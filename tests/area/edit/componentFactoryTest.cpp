@@ -1,5 +1,6 @@
 #include "area/edit/componentFactory.h"
 #include "area/geometry/testBenchGeometry.h"
+#include "model/documentLimits.h"
 #include "model/kinds.h"
 
 #include "support/kindPrinting.h"
@@ -98,4 +99,25 @@ TEST(ComponentFactory, DefaultsMakeAConsistentWorkingCircuit) {
     EXPECT_NE(multimeter.redProbe, multimeter.blackProbe);
     EXPECT_EQ(make(Kind::Rheostat, none).state1, 50);
     EXPECT_DOUBLE_EQ(make(Kind::HeatingFlask, none).d5, 20.0);
+}
+
+TEST(ComponentFactory, NumbersFollowTheCounterAndAtItsTopTakeTheLowestFree) {
+    OneBased<ComponentRecord> parts;
+    auto put = [&](Kind kind, const char* id) {
+        ComponentRecord r = make(kind, parts);
+        r.id = id;
+        parts.append(r);
+    };
+    put(Kind::DoubleAmmeter, "理想电流表1");
+    put(Kind::Ammeter, "电流表2"); // the meters of one family share their counter
+    put(Kind::DoubleAmmeter, "电流表99999999");
+    put(Kind::Voltmeter, "电压表3"); // another counter
+    int counter = 7;
+    EXPECT_EQ(takePartNumber(Kind::Ammeter, counter, parts), 8);
+    EXPECT_EQ(counter, 8);
+    counter = kMaxIdNumber;
+    EXPECT_EQ(takePartNumber(Kind::Ammeter, counter, parts), 3);
+    EXPECT_EQ(counter, kMaxIdNumber) << "the counter stays at the top";
+    put(Kind::Ammeter, "理想电流表3");
+    EXPECT_EQ(takePartNumber(Kind::DoubleAmmeter, counter, parts), 4);
 }

@@ -1,6 +1,8 @@
 #include "area/edit/placement.h"
+#include "area/edit/componentFactory.h"
 #include "area/edit/gestureState.h"
 #include "editorFixture.h"
+#include "model/documentModel.h"
 #include "properties/settingsPanelState.h"
 
 using Placement = EditorTest;
@@ -23,6 +25,20 @@ TEST_F(Placement, PlacesCentredOnThePointerSelectsAndDoesNotSolve) {
     useTool(Tool::place(Kind::Resistor));
     click({10, 10});
     EXPECT_EQ((Point{part(3).x, part(3).y}), (Point{0, 0})) << "never off the table's top-left";
+}
+
+TEST_F(Placement, AfterTheLargestNumberAnIdMayCarryTheLowestFreeIsTaken) {
+    Document opened;
+    ComponentRecord lamp;
+    initComponentRecord(Kind::Lamp, opened.components, kFactoryTableMode, 99'999'999, 100, 100, lamp);
+    opened.components.append(lamp);
+    installDocument(opened); // the counter follows the largest number, as opening does
+    useTool(Tool::place(Kind::Lamp));
+    click({500, 300});
+    click({800, 300});
+    ASSERT_EQ(g_components.count(), 3);
+    EXPECT_EQ(part(2).id, "电灯1");
+    EXPECT_EQ(part(3).id, "电灯2");
 }
 
 TEST_F(Placement, APressOnAComponentSelectsItInstead) {

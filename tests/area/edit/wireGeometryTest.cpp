@@ -1,4 +1,5 @@
 #include "area/edit/wireGeometry.h"
+#include "model/documentLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,21 @@ TEST(BendPolyline, BendsSmoothlyThroughTheMovedPoint) {
     // Ends are moved alone; a point out of range changes nothing.
     EXPECT_EQ(bendPolyline(wire, 0, {5, 5}).front(), (Point{5, 5}));
     EXPECT_EQ(bendPolyline(wire, wire.size(), {5, 5}), wire);
+}
+
+TEST(WireGeometry, MovedPointsStayWithinWhatADocumentMayHold) {
+    // A wire dragged along by its part again and again would wander past the limits.
+    const std::vector<Point> far = {{100, 99'000}, {100, 99'900}, {300, 50'000}};
+    const auto stretched = stretchPolyline(far, true, 0, 30'000);
+    EXPECT_EQ(stretched,
+              (std::vector<Point>{{100, kMaxPixelCoordinate}, {100, kMaxPixelCoordinate}, {300, 50'000}}));
+    EXPECT_EQ(offsetPolyline(far, -200'000, 2'000),
+              (std::vector<Point>{{-kMaxPixelCoordinate, kMaxPixelCoordinate},
+                                  {-kMaxPixelCoordinate, kMaxPixelCoordinate},
+                                  {-kMaxPixelCoordinate, 52'000}}));
+    std::vector<Point> line;
+    for (int y = 99'000; y <= 99'990; y += 5)
+        line.push_back({500, y});
+    for (Point p : bendPolyline(line, line.size() / 2, {520, 99'999}))
+        EXPECT_LE(p.y, kMaxPixelCoordinate);
 }

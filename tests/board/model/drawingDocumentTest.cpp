@@ -35,13 +35,14 @@ class DrawingDocument : public ::testing::Test {
     TempDir dir;
 };
 
-TEST_F(DrawingDocument, NewWiresTakeIdsAboveEveryIdTheOpenedDrawingUses) {
+TEST_F(DrawingDocument, NewWiresTakeIdsAboveEveryWireOfTheOpenedDrawing) {
     drawCircuit();
     Document d = documentFromModel(DocumentKind::Drawing);
-    // A junction naming wire 7, which no wire has, as an older program's file may hold.
+    // A junction naming wire 7, which no wire has, as an older program's file may hold: reading
+    // drops it, so it holds no id back.
     d.junctions.at(1).wiresEnding.push_back(7);
     installDocument(d);
-    EXPECT_EQ(g_boardMaxWireId, 7);
+    EXPECT_EQ(g_boardMaxWireId, 1);
     EXPECT_EQ(describeJunctions(),
               "6,5: s= e= t=电阻1∨,电阻2∧\n4,5: s=1 e= t=电阻1∧\n8,5: s= e=1 t=电阻2∨\n");
 
@@ -50,7 +51,7 @@ TEST_F(DrawingDocument, NewWiresTakeIdsAboveEveryIdTheOpenedDrawingUses) {
     click({4, 2});
     click({8, 2});
     click({8, 5});
-    EXPECT_EQ(describeWires(), "1: 4,5 4,9 8,9 8,5\n8: 4,5 4,2 8,2 8,5\n");
+    EXPECT_EQ(describeWires(), "1: 4,5 4,9 8,9 8,5\n2: 4,5 4,2 8,2 8,5\n");
     g_boardTool = Tool::of(ToolType::Delete);
     const Point onNew = boardPixelOf({6, 2});
     boardPress(onNew.x, onNew.y);

@@ -1,5 +1,5 @@
 #include "board/model/symbolTurns.h"
-#include "board/model/symbolCodes.h"
+#include "model/symbolCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "board/model/symbolCodes.h"
+#include "model/symbolCodes.h"
 #include "board/model/boxEntries.h"
 
 #include <gtest/gtest.h>

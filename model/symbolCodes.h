@@ -3,8 +3,8 @@
 // terminal layouts it has, the switch state it shows and which sides carry a terminal. Codes 1..58
 // stand in component records; 59..64 are the empty circles drawn in place of 33..46 when a name
 // is written inside.
-#include "board/model/boardGrid.h"
 #include "model/kind.h"
+#include "model/symbolBox.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "board/model/symbolCodes.h"
+#include "model/symbolCodes.h"
 
 #include <array>
 
