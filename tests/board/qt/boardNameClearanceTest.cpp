@@ -3,12 +3,12 @@
 // pixel (inside a circle: between the solid pixels of name and circle), for every code that
 // writes a name, with names inside and outside the circles and the marks shown or hidden, for
 // short and two-digit names and names typed in Chinese, drawn on real images at ratio 1 and 2.
-#include "board/model/symbolCodes.h"
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardPictures.h"
 #include "board/render/drawBoardSymbol.h"
 #include "model/globals.h"
 #include "model/kind.h"
+#include "model/symbolCodes.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
