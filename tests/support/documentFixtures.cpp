@@ -119,7 +119,7 @@ Document fullDrawingDocument() {
         Kind kind;
         int state1;
         int code;
-        std::optional<GridPoint> box; // where a terminal lies on a junction below
+        std::optional<GridPoint> box = {}; // where a terminal lies on a junction below
     };
     const Entry entries[] = {
         {"电源1", Kind::PowerSupply, 0, 4, GridPoint{1, 1}}, // ∧ at (2, 3)

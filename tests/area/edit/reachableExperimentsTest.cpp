@@ -7,6 +7,7 @@
 #include "editorFixture.h"
 #include "model/documentModel.h"
 #include "solver/analyzeCircuit.h"
+#include "support/askedRounds.h"
 #include "support/benchExperiments.h"
 #include "support/documentReopen.h"
 #include "support/fullTable.h"
@@ -16,17 +17,12 @@
 
 namespace {
 
-int rounds(int usual) {
-    const char* asked = std::getenv("VARISTELL_REACH_ROUNDS");
-    return asked ? std::atoi(asked) : usual;
-}
-
 using ReachableExperiments = EditorTest;
 
 } // namespace
 
 TEST_F(ReachableExperiments, EveryExperimentTheTableReachesOpensAgainAsItWas) {
-    for (int run = 0, runs = rounds(30); run < runs; ++run) {
+    for (int run = 0, runs = askedRounds("VARISTELL_REACH_ROUNDS", 30); run < runs; ++run) {
         std::mt19937 rng(9000 + static_cast<unsigned>(run));
         resetModel();
         resetGestureState();

@@ -7,6 +7,7 @@
 #include "board/edit/boardCommands.h"
 #include "board/model/boardState.h"
 #include "model/globals.h"
+#include "support/askedRounds.h"
 #include "support/documentReopen.h"
 #include "support/fakeServices.h"
 #include "support/fullBoard.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-int rounds(int usual) {
-    const char* asked = std::getenv("VARISTELL_REACH_ROUNDS");
-    return asked ? std::atoi(asked) : usual;
-}
-
 struct Canvas {
     int width, height;
 };
@@ -32,7 +28,7 @@ constexpr Canvas kCanvases[] = {{621, 502}, {300, 200}, {1800, 1000}};
 
 TEST(ReachableDrawings, EveryDrawingTheBoardReachesOpensAgainAsItWas) {
     FakeServices fake;
-    for (int run = 0, runs = rounds(12); run < runs; ++run) {
+    for (int run = 0, runs = askedRounds("VARISTELL_REACH_ROUNDS", 12); run < runs; ++run) {
         std::mt19937 rng(7000 + static_cast<unsigned>(run));
         resetTestBoard();
         if (run % 2 == 1) buildFullBoard();

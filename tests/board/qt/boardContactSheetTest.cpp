@@ -163,8 +163,9 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
         buildScene();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
         EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-scene-outside" + at));
-        if (scale == 1.0)
+        if (scale == 1.0) {
             EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, (folder + "board-scene.aip").toStdString()));
+        }
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
         buildFullBoard();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-full" + at));

@@ -11,21 +11,14 @@
 #include "diagram/endToEnd/sizeContract.h"
 #include "model/globals.h"
 #include "support/benchExperiments.h"
+#include "support/diagramTest.h"
 #include "support/fakeServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class DiagramOfTheTable : public ::testing::Test {
-  protected:
-    void TearDown() override {
-        resetModel();
-        g_threeTerminalInfo.clear();
-        g_powerPolarity = 0;
-    }
-    FakeServices fake;
-};
+using DiagramOfTheTable = DiagramTest;
 
 class DiagramEndToEnd : public DiagramOfTheTable, public ::testing::WithParamInterface<int> {};
 

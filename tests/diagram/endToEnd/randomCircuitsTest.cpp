@@ -4,12 +4,14 @@
 #include "diagram/builder/buildSimplifiedDiagram.h"
 #include "diagram/builder/diagramPlan.h"
 #include "diagram/common/diagramState.h"
+#include "diagram/common/threeTerminalClass.h"
 #include "diagram/endToEnd/circuitNets.h"
 #include "diagram/endToEnd/drawingReader.h"
 #include "diagram/endToEnd/sizeContract.h"
-#include "diagram/common/threeTerminalClass.h"
 #include "model/globals.h"
+#include "support/askedRounds.h"
 #include "support/benchExperiments.h"
+#include "support/diagramTest.h"
 #include "support/fakeServices.h"
 
 #include <gtest/gtest.h>
@@ -79,28 +81,14 @@ void check(const std::string& wiring, Tally& tally) {
     }
 }
 
-// More rounds by hand: VARISTELL_RANDOM_ROUNDS=100000.
-int rounds(int usual) {
-    const char* asked = std::getenv("VARISTELL_RANDOM_ROUNDS");
-    return asked ? std::atoi(asked) : usual;
-}
-
-class RandomCircuits : public ::testing::Test {
-  protected:
-    void TearDown() override {
-        resetModel();
-        g_threeTerminalInfo.clear();
-        g_powerPolarity = 0;
-    }
-    FakeServices fake;
-};
+using RandomCircuits = DiagramTest;
 
 } // namespace
 
 TEST_F(RandomCircuits, EveryDrawnDiagramIsItsCircuit) {
     std::mt19937 rng(20240601);
     Tally tally;
-    for (int round = 0, n = rounds(3000); round < n; ++round)
+    for (int round = 0, n = askedRounds("VARISTELL_RANDOM_ROUNDS", 3000); round < n; ++round)
         check(wireAtRandom(rng), tally);
     EXPECT_EQ(tally.faults, (std::map<std::string, int>{}));
     EXPECT_GT(tally.drawn, 1000);
@@ -109,7 +97,7 @@ TEST_F(RandomCircuits, EveryDrawnDiagramIsItsCircuit) {
 TEST_F(RandomCircuits, DeepNestsAreDrawnToThePixel) {
     std::mt19937 rng(20240917);
     Tally tally;
-    const int n = rounds(300);
+    const int n = askedRounds("VARISTELL_RANDOM_ROUNDS", 300);
     for (int round = 0; round < n; ++round)
         check(wireNestedAtRandom(rng), tally);
     EXPECT_EQ(tally.faults, (std::map<std::string, int>{}));

@@ -9,7 +9,9 @@
 #include "model/globals.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/recordingCanvas.h"
+#include "support/askedRounds.h"
 #include "support/benchExperiments.h"
+#include "support/diagramTest.h"
 #include "support/fakeServices.h"
 
 #include <QImage>
@@ -122,20 +124,7 @@ bool draw(InkNotingCanvas& canvas, int polarity) {
     return buildSimplifiedDiagram(1, surface) == 0;
 }
 
-int rounds(int usual) {
-    const char* asked = std::getenv("VARISTELL_RANDOM_ROUNDS");
-    return asked ? std::atoi(asked) : usual;
-}
-
-class DiagramTexts : public ::testing::Test {
-  protected:
-    void TearDown() override {
-        resetModel();
-        g_threeTerminalInfo.clear();
-        g_powerPolarity = 0;
-    }
-    FakeServices fake;
-};
+using DiagramTexts = DiagramTest;
 
 } // namespace
 
@@ -161,7 +150,8 @@ TEST_F(DiagramTexts, NoMarkNumberMeetsALabelInRandomCircuits) {
         std::string (*wire)(std::mt19937&);
         int rounds;
         unsigned seed;
-    } kinds[] = {{wireAtRandom, rounds(400), 20250311}, {wireNestedAtRandom, rounds(400) / 8, 20250312}};
+    } kinds[] = {{wireAtRandom, askedRounds("VARISTELL_RANDOM_ROUNDS", 400), 20250311},
+                 {wireNestedAtRandom, askedRounds("VARISTELL_RANDOM_ROUNDS", 400) / 8, 20250312}};
     int shown = 0, marked = 0;
     for (const auto& kind : kinds) {
         std::mt19937 rng(kind.seed);
