@@ -1,7 +1,10 @@
 #include "platform/qt/textInk.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +25,39 @@ QRect inkOf(const QImage& image) {
     }
     return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
+// How far the glyphs' outlines, placed as the text is laid out, reach beyond the line's box
+// (advance x height): stacked marks sit far above or below their letter.
+int outlineReach(const QFont& font, const QString& text, int advance, int line) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QRectF outlines;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype k = 0; k < glyphs.size() && k < at.size(); ++k)
+            outlines |= raw.boundingRect(glyphs[k]).translated(at[k]);
+    }
+    const double reach = std::max(
+        {-outlines.left(), -outlines.top(), outlines.right() - advance, outlines.bottom() - line, 0.0});
+    return static_cast<int>(std::ceil(std::min(reach, 1e5)));
+}
 } // namespace
 
-// Drawn with room around it, and with more room while the ink reaches the edge.
+// Drawn with room around it, and with more room while the ink comes within a line of the edge
+// (stacked marks leave gaps: ink cut off at the edge need not touch it).
 PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QPainter::RenderHints hints) {
     const QFontMetrics metrics(font);
     const int advance = std::max(metrics.horizontalAdvance(text), 0), line = std::max(metrics.height(), 1);
     constexpr int kMargin = 2;
-    for (int room = 2 * line; room <= 64 * line; room *= 2) {
+    const int reach = outlineReach(font, text, advance, line);
+    constexpr int kFar = 1 << 20; // ink beyond all reason: the whole canvas
+    constexpr int kFurthestReach = 2048;
+    if (reach > kFurthestReach) return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+    const int firstRoom = 2 * line + reach;
+    for (int room = firstRoom; room <= 8 * firstRoom; room *= 2) {
         QImage scratch(static_cast<int>(std::ceil((advance + 2 * room) * ratio)),
                        static_cast<int>(std::ceil((line + 2 * room) * ratio)),
                        QImage::Format_ARGB32_Premultiplied);
@@ -44,8 +72,9 @@ PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QP
         }
         const QRect ink = inkOf(scratch);
         if (ink.isEmpty()) return {};
-        if (ink.left() == 0 || ink.top() == 0 || ink.right() == scratch.width() - 1 ||
-            ink.bottom() == scratch.height() - 1)
+        const int near = static_cast<int>(std::ceil(line * ratio));
+        if (ink.left() < near || ink.top() < near || ink.right() >= scratch.width() - near ||
+            ink.bottom() >= scratch.height() - near)
             continue;
         const int left = static_cast<int>(std::floor(ink.left() / ratio)) - room - kMargin;
         const int top = static_cast<int>(std::floor(ink.top() / ratio)) - room - kMargin;
@@ -53,6 +82,5 @@ PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QP
         const int bottom = static_cast<int>(std::ceil((ink.bottom() + 1) / ratio)) - room + kMargin;
         return {left, top, right - left, bottom - top};
     }
-    constexpr int kFar = 1 << 20; // ink beyond all reason: the whole canvas
     return {-kFar, -kFar, 2 * kFar, 2 * kFar};
 }
