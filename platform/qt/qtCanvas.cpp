@@ -1,8 +1,8 @@
 #include "platform/qt/qtCanvas.h"
 
+#include "platform/qt/canvasText.h"
 #include "platform/qt/pictureTables.h"
 #include "platform/qt/qtString.h"
-#include "platform/qt/textInk.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -255,10 +255,7 @@ void QtCanvas::arc(int x1, int y1, int x2, int y2, double startDeg, double spanD
                       static_cast<int>(spanDeg * 16));
 }
 void QtCanvas::text(int x, int y, std::string_view t) {
-    painter_->save();
-    painter_->setPen(textColour_);
-    painter_->drawText(x, y + lineMeasures().first, toQ(t));
-    painter_->restore();
+    drawCanvasText(*painter_, image_.devicePixelRatio(), x, y + lineMeasures().first, toQ(t), textColour_);
 }
 int QtCanvas::textWidth(std::string_view t) {
     auto measure = [&] { return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t)); };

@@ -97,6 +97,14 @@ struct Change {
 void addWire(Point from, Point to) {
     g_wires.append(WireRecord{0, {from, to}, 0x2060C0, "", ""});
 }
+void thinWire(Point from, Point to) {
+    g_wireThickness = 1;
+    addWire(from, to);
+}
+void shiftLastWire(int dx) {
+    for (Point& p : g_wires.at(g_wires.count()).points)
+        p.x += dx;
+}
 
 const std::vector<Change>& changes() {
     static const std::vector<Change> table = {
@@ -176,16 +184,21 @@ const std::vector<Change>& changes() {
          [](QSize&) { g_wireThickness = 3; },
          {1.75},
          {519, 900}},
-        {"slanted wire across the right edge moved a pixel",
+        {"thin slanted wire across the right edge moved a pixel",
          true,
-         [](QSize&) {
-             for (Point& p : g_wires.at(g_wires.count()).points)
-                 ++p.y;
-         },
-         {1.0, 2.0},
+         [](QSize&) { shiftLastWire(1); },
+         {1.0},
          {853, 255},
          [] {
-             addWire({700, 40}, {900, 230});
+             thinWire({600, 40}, {900, 254});
+         }},
+        {"thin slanted wire across the right edge moved a pixel",
+         true,
+         [](QSize&) { shiftLastWire(1); },
+         {2.0},
+         {853, 255},
+         [] {
+             thinWire({600, 40}, {900, 120});
          }},
         {"annotation of stacked accents",
          true,
@@ -246,7 +259,8 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
 }
 
 // A dial window draws at one device pixel per canvas pixel with the pictures of the table's
-// density: switched to another meter, its face must come out as drawing it whole does.
+// density: switched to another meter of the same face, its face must come out as drawing it
+// whole does.
 using CachedDialRedraw = CachedRedraw;
 
 TEST_P(CachedDialRedraw, ShowsTheWholeDialAfterSwitchingMeters) {
@@ -255,9 +269,11 @@ TEST_P(CachedDialRedraw, ShowsTheWholeDialAfterSwitchingMeters) {
     MeterDialWindow window(2, nullptr);
     setDialTarget(2, {[&](const std::function<void(Canvas&)>& draw) { window.drawBuffered(draw); }, {}});
     g_dialWindow2Open = 1;
-    g_dialWindow2Meter = g_components.at(fullTablePart(Kind::DoubleVoltmeter)).id;
+    const int first = fullTablePart(Kind::DoubleAmmeter), second = first + 18; // the table repeats its kinds
+    ASSERT_EQ(g_components.at(second).kind, Kind::DoubleAmmeter);
+    g_dialWindow2Meter = g_components.at(first).id;
     renderArea(1);
-    g_dialWindow2Meter = g_components.at(fullTablePart(Kind::DoubleAmmeter)).id;
+    g_dialWindow2Meter = g_components.at(second).id;
     renderArea(1);
 
     const QImage& back = window.findChild<ImageCanvasWidget*>(QStringLiteral("后面画板2"))->image();

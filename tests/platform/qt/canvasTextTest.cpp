@@ -1,5 +1,6 @@
-// The box a text call can ink holds every pixel the text really inks, wherever it is drawn and
-// at every pixel ratio: stacked accents far above and below the line, italics, a fallback face.
+// Text as the canvas draws it: the box a text call can ink holds every pixel the text really inks,
+// wherever it is drawn and at every pixel ratio (stacked accents far above and below the line,
+// italics, a fallback face); and a large text comes out alike whatever was drawn before it.
 #include "platform/qt/qtCanvas.h"
 
 #include <QImage>
@@ -41,6 +42,28 @@ TEST(TextInk, HoldsEveryPixelTheTextInks) {
                     }
                     EXPECT_EQ(outside, 0);
                 }
+}
+
+// The painter takes a large glyph's outline from the font's face anew at each draw, a shade
+// different after the face was used at another size: the canvas keeps the outline it took.
+TEST(CanvasText, LargeTextComesOutAlikeWhateverWasDrawnBefore) {
+    for (const char* face : {"DejaVu Serif", "WenQuanYi Micro Hei"}) {
+        SCOPED_TRACE(face);
+        auto drawn = [&](int size) {
+            QImage image(1000, 300, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QtCanvas canvas(image);
+            canvas.painter().setRenderHint(QPainter::Antialiasing);
+            canvas.setFont(FontRecord{0, 0, 0, 0, 0, size, face});
+            canvas.text(20, 100, "Wg 并联");
+            return image;
+        };
+        const QImage first = drawn(60);
+        for (const int other : {9, 15, 30, 45}) {
+            drawn(other);
+            EXPECT_TRUE(drawn(60) == first) << "after " << other << " points";
+        }
+    }
 }
 
 } // namespace

@@ -1,15 +1,44 @@
-#include "platform/qt/textInk.h"
+#include "platform/qt/canvasText.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
+
+// Glyphs this many device pixels high and more the painter fills as outlines (QT_MAX_CACHED_GLYPH_SIZE);
+// a little less, so that no text near the limit is left to it.
+constexpr qreal kLargestCachedGlyph = 60;
+
+// The glyphs' outlines, without the lines under and through them (drawDecorations).
+const QPainterPath& outlineOf(const QFont& font, const QString& text) {
+    static std::unordered_map<std::string, QPainterPath> kept;
+    constexpr std::size_t kMostKept = 512;
+    std::string key = font.key().toStdString();
+    key += '\x1e';
+    key += text.toStdString();
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() > kMostKept) kept.clear();
+        QFont glyphs = font;
+        glyphs.setUnderline(false);
+        glyphs.setStrikeOut(false);
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);
+        outline.addText(0, 0, glyphs, text);
+        it = kept.emplace(std::move(key), std::move(outline)).first;
+    }
+    return it->second;
+}
+
 // The device pixels inked on a clear image; empty when none.
 QRect inkOf(const QImage& image) {
     int l = image.width(), t = image.height(), r = -1, b = -1;
@@ -44,7 +73,47 @@ int outlineReach(const QFont& font, const QString& text, int advance, int line) 
         {-outlines.left(), -outlines.top(), outlines.right() - advance, outlines.bottom() - line, 0.0});
     return static_cast<int>(std::ceil(std::min(reach, 1e5)));
 }
+
+// The lines under and through a text, placed as the painter places them.
+void drawDecorations(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
+    const QFont& font = painter.font();
+    if (!font.underline() && !font.strikeOut()) return;
+    const QFontMetricsF metrics(font, painter.device());
+    QPen pen(colour, metrics.lineWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QLineF line(x, y, std::floor(x + metrics.horizontalAdvance(text)), y);
+    if (font.underline()) {
+        qreal offset = std::ceil(metrics.underlinePos()) + 0.5;
+        if (metrics.underlinePos() <= metrics.descent()) offset = std::min(offset, metrics.descent() - 0.5);
+        painter.drawLine(line.translated(0, offset));
+    }
+    if (font.strikeOut()) painter.drawLine(line.translated(0, -metrics.ascent() / 3));
+}
+
 } // namespace
+
+void drawCanvasText(QPainter& painter, qreal ratio, int x, int y, const QString& text, const QColor& colour) {
+    const QFont& font = painter.font();
+    const qreal pixels =
+        font.pointSizeF() > 0 ? font.pointSizeF() * painter.device()->logicalDpiY() / 72.0 : font.pixelSize();
+    painter.save();
+    if (pixels * ratio < kLargestCachedGlyph) {
+        painter.setPen(colour);
+        painter.drawText(x, y, text);
+    } else {
+        // Filled as the painter fills large text: smoothed when text is.
+        painter.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::TextAntialiasing));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.translate(x, y);
+        painter.drawPath(outlineOf(font, text));
+        painter.translate(-x, -y);
+        drawDecorations(painter, x, y, text, colour);
+    }
+    painter.restore();
+}
 
 // Drawn with room around it, and with more room while the ink comes within a line of the edge
 // (stacked marks leave gaps: ink cut off at the edge need not touch it).
@@ -67,8 +136,7 @@ PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QP
             QPainter p(&scratch);
             p.setRenderHints(hints);
             p.setFont(font);
-            p.setPen(Qt::black);
-            p.drawText(room, room + metrics.ascent(), text);
+            drawCanvasText(p, ratio, room, room + metrics.ascent(), text, Qt::black);
         }
         const QRect ink = inkOf(scratch);
         if (ink.isEmpty()) return {};
