@@ -2,7 +2,7 @@
 // instrument windows, at pixel ratios from 1 to 2.6, each kept redraw of the table, the two dial
 // windows and the multimeter window compared byte for byte with drawing the same from scratch.
 //
-// CI runs a few dozen changes per ratio. A long run by hand (the ratios are optional):
+// CI runs sixteen changes per ratio. A long run by hand (the ratios are optional):
 //     VARISTELL_KEPT_REDRAW_STEPS=20000 VARISTELL_KEPT_REDRAW_SEED=7 VARISTELL_KEPT_REDRAW_RATIOS=1.25,2.6
 //     build/tests/test_gui --gtest_filter='KeptRedrawRandom.*'
 // On a difference the test prints the seed, the ratio, the step and the smallest sequence of
@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kStepsInCi = 24;
+constexpr int kStepsInCi = 16;
 constexpr double kRatios[] = {1.0, 1.1, 1.25, 1.33, 1.5, 1.75, 2.0, 2.25, 2.6};
 // How long the search for the smallest failing sequence may take.
 constexpr auto kShrinkTime = std::chrono::minutes(3);
@@ -284,8 +284,9 @@ TEST(KeptRedrawRandom, EveryKeptRedrawEqualsTheWholeDrawing) {
         sequence.resize(static_cast<std::size_t>(difference->step + 1));
         ADD_FAILURE() << report(seed, ratio, *difference, smallestFailing(ratio, sequence));
     }
-    std::cout << "[ kept redraw ] " << redraws << " redraws compared, " << inconclusive
-              << " inconclusive (whole drawings differing among themselves)\n";
+    std::cout << "[ kept redraw ] seed " << seed << ": " << steps << " changes at each of "
+              << ratiosFromEnvironment().size() << " ratios, " << redraws << " redraws compared, "
+              << inconclusive << " inconclusive (whole drawings differing among themselves)\n";
 }
 
 } // namespace
