@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -18,25 +19,51 @@ namespace {
 // a little less, so that no text near the limit is left to it.
 constexpr qreal kLargestCachedGlyph = 60;
 
-// The glyphs' outlines, without the lines under and through them (drawDecorations).
-const QPainterPath& outlineOf(const QFont& font, const QString& text) {
-    static std::unordered_map<std::string, QPainterPath> kept;
-    constexpr std::size_t kMostKept = 512;
-    std::string key = font.key().toStdString();
-    key += '\x1e';
-    key += text.toStdString();
-    auto it = kept.find(key);
-    if (it == kept.end()) {
-        if (kept.size() > kMostKept) kept.clear();
+// The glyphs' outlines, without the lines under and through them (drawDecorations), kept while
+// they are drawn: a text taken again could come out a shade different from the part of it still
+// on a kept image. Those least lately drawn go when the outlines kept pass some twenty megabytes.
+class KeptOutlines {
+  public:
+    const QPainterPath& of(const QFont& font, const QString& text) {
+        std::string key = font.key().toStdString();
+        key += '\x1e';
+        key += text.toStdString();
+        auto it = byKey_.find(key);
+        if (it != byKey_.end()) {
+            order_.splice(order_.begin(), order_, it->second);
+            return it->second->outline;
+        }
         QFont glyphs = font;
         glyphs.setUnderline(false);
         glyphs.setStrikeOut(false);
         QPainterPath outline;
         outline.setFillRule(Qt::WindingFill);
         outline.addText(0, 0, glyphs, text);
-        it = kept.emplace(std::move(key), std::move(outline)).first;
+        elements_ += outline.elementCount();
+        order_.push_front({key, std::move(outline)});
+        byKey_.emplace(std::move(key), order_.begin());
+        while (elements_ > kMostElements && order_.size() > 1) {
+            elements_ -= order_.back().outline.elementCount();
+            byKey_.erase(order_.back().key);
+            order_.pop_back();
+        }
+        return order_.front().outline;
     }
-    return it->second;
+
+  private:
+    static constexpr qsizetype kMostElements = 1 << 20;
+    struct Entry {
+        std::string key;
+        QPainterPath outline;
+    };
+    std::list<Entry> order_; // most lately drawn first
+    std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
+    qsizetype elements_ = 0;
+};
+
+const QPainterPath& outlineOf(const QFont& font, const QString& text) {
+    static KeptOutlines kept;
+    return kept.of(font, text);
 }
 
 // The device pixels inked on a clear image; empty when none.
