@@ -128,6 +128,10 @@ long long DirtyTiles::markedIn(const Span& s) const {
     return sums_[s.r1 * w + s.c1] - sums_[s.r0 * w + s.c1] - sums_[s.r1 * w + s.c0] + sums_[s.r0 * w + s.c0];
 }
 
+long long DirtyTiles::markedWithin(const PixelRect& box) const {
+    return std::min(markedIn(span(box)) * kTile * kTile, box.area());
+}
+
 bool DirtyTiles::touches(const DrawnCall& call, const PixelRect& box) const {
     if (markedIn(span(box)) == 0) return false;
     if (call.op != DrawOp::Line && call.op != DrawOp::Polyline) return true;

@@ -24,6 +24,8 @@ class DirtyTiles {
     PixelRect deviceBox(const PixelRect& canvasBox) const;
     // Whether the call, whose device box is `box`, can touch a marked tile.
     bool touches(const DrawnCall& call, const PixelRect& box) const;
+    // Device pixels of a box on marked tiles, at most.
+    long long markedWithin(const PixelRect& box) const;
     // The marked tiles as rectangles held to the image, row by row, left to right: the bands
     // a clip region is made of.
     std::vector<PixelRect> rects() const;

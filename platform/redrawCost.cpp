@@ -11,9 +11,9 @@ struct OpCost {
     double perBoxPixel;
 };
 
-// Glyphs more than this many device pixels high are not kept by the painter but filled as
-// outlines at every draw, several times the cost.
-constexpr double kLargestCachedGlyph = 64;
+// Text this many device pixels high and more is filled as outlines (canvasText.h), several times
+// the cost.
+constexpr double kLargestCachedGlyph = 60;
 constexpr double kOutlineFactor = 8;
 
 OpCost costsOf(DrawOp op) {
@@ -34,7 +34,7 @@ OpCost costsOf(DrawOp op) {
     case DrawOp::Text:
         return {2700, 0, 1};
     case DrawOp::Picture:
-        return {1000, 0, 0.1};
+        return {1000, 0, 0}; // and its blended pixels
     }
     return {1500, 10, 0.5};
 }
@@ -61,12 +61,16 @@ double lineLength(const DrawnCall& c) {
     }
 }
 
+// A device pixel of a picture blended.
+constexpr double kPerBlendedPixel = 0.1;
+
 } // namespace
 
-double costOf(const DrawnCall& c, const DrawState& state, double ratio, long long box) {
+double costOf(const DrawnCall& c, const DrawState& state, double ratio, long long box, long long blended) {
     const OpCost cost = costsOf(c.op);
     double perBox = cost.perBoxPixel;
-    if (c.op == DrawOp::Text && state.font.size * 4.0 / 3.0 * ratio > kLargestCachedGlyph)
+    if (c.op == DrawOp::Text && state.font.size * 4.0 / 3.0 * ratio >= kLargestCachedGlyph)
         perBox *= kOutlineFactor;
-    return cost.perCall + cost.perLengthPixel * lineLength(c) * ratio + perBox * static_cast<double>(box);
+    return cost.perCall + cost.perLengthPixel * lineLength(c) * ratio + perBox * static_cast<double>(box) +
+           (c.op == DrawOp::Picture ? kPerBlendedPixel * static_cast<double>(blended) : 0.0);
 }

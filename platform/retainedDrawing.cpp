@@ -33,7 +33,8 @@ Plan planOf(const DrawingRecord& before, const DrawingRecord& after, const Drawi
     for (std::size_t i = 0; i < n; ++i) {
         const DrawnCall& c = after.calls[i];
         boxes[i] = tiles.deviceBox(c.bounds);
-        whole += costOf(c, after.states[static_cast<std::size_t>(c.state)], ratio, boxes[i].area());
+        whole += costOf(c, after.states[static_cast<std::size_t>(c.state)], ratio, boxes[i].area(),
+                        boxes[i].area());
     }
     const double most = kWorthShare * whole;
     double kept = kCostPerRedrawnPixel * static_cast<double>(tiles.area()) +
@@ -43,7 +44,8 @@ Plan planOf(const DrawingRecord& before, const DrawingRecord& after, const Drawi
         const DrawnCall& c = after.calls[i];
         if (!tiles.touches(c, boxes[i])) continue;
         plan.chosen[i] = 1;
-        kept += costOf(c, after.states[static_cast<std::size_t>(c.state)], ratio, boxes[i].area());
+        kept += costOf(c, after.states[static_cast<std::size_t>(c.state)], ratio, boxes[i].area(),
+                       tiles.markedWithin(boxes[i]));
     }
     plan.whole = kept > most;
     if (!plan.whole) plan.rects = tiles.rects();

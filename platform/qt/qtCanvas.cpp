@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -141,8 +142,14 @@ void QtCanvas::clipToDevice(const std::vector<PixelRect>& rects) {
         scratch.setDevicePixelRatio(image_.devicePixelRatio());
     }
     for (const PixelRect& r : rects)
-        if (const QRect part = QRect(r.x, r.y, r.w, r.h) & image_.rect(); !part.isEmpty())
+        if (const QRect part = QRect(r.x, r.y, r.w, r.h) & image_.rect(); !part.isEmpty()) {
             redrawn_.push_back(part);
+            tallest_ = std::max(tallest_, part.height());
+        }
+    std::sort(redrawn_.begin(), redrawn_.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    devicePainter_.reset();
     auto drawer = std::make_unique<QPainter>(&scratch);
     drawer->setRenderHints(painter_->renderHints());
     imagePainter_ = std::exchange(painter_, std::move(drawer));
@@ -152,6 +159,7 @@ void QtCanvas::clipToDevice(const std::vector<PixelRect>& rects) {
 
 void QtCanvas::unclip() {
     if (!imagePainter_) return;
+    devicePainter_.reset();
     painter_ = std::move(imagePainter_); // ends the painting on the scratch image
     const int bytes = image_.depth() / 8;
     for (const QRect& r : redrawn_)
@@ -160,11 +168,25 @@ void QtCanvas::unclip() {
                         static_cast<std::size_t>(r.width() * bytes));
     target_ = &image_;
     redrawn_.clear();
+    tallest_ = 0;
     restoreDefaults();
 }
 
 QtCanvas::~QtCanvas() {
     unclip();
+    devicePainter_.reset();
+}
+
+// Through a transform undoing the pixel ratio the painter places a blend a device pixel off at
+// some ratios (110 %, 133 %, 260 %), and off by a different pixel for a part of a picture than for
+// the whole: pictures go through a painter of their own on the same pixels, without a ratio.
+QPainter& QtCanvas::devicePainter() {
+    if (!devicePainter_) {
+        deviceView_ = QImage(target_->bits(), target_->width(), target_->height(), target_->bytesPerLine(),
+                             target_->format());
+        devicePainter_ = std::make_unique<QPainter>(&deviceView_);
+    }
+    return *devicePainter_;
 }
 
 // In the image's own pixels, which for a picture of a denser screen are fewer than its device
@@ -312,11 +334,34 @@ void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
     constexpr int kStrip = 64;
     const QImage pixels(img.constBits(), img.width(), img.height(), img.bytesPerLine(), img.format());
     const QPoint at(qRound(x * ratio), qRound(y * ratio));
-    if (ratio != 1) painter_->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (int top = 0; top < pixels.height(); top += kStrip)
-        painter_->drawImage(at + QPoint(0, top), pixels,
-                            QRect(0, top, pixels.width(), std::min(kStrip, pixels.height() - top)));
-    if (ratio != 1) painter_->resetTransform();
+    QPainter& blender = devicePainter();
+    const std::vector<QRect> parts = partsRedrawn(QRect(at, pixels.size()));
+    if (!parts.empty()) {
+        for (const QRect& part : parts)
+            blender.drawImage(part.topLeft(), pixels, part.translated(-at));
+    } else {
+        for (int top = 0; top < pixels.height(); top += kStrip)
+            blender.drawImage(at + QPoint(0, top), pixels,
+                              QRect(0, top, pixels.width(), std::min(kStrip, pixels.height() - top)));
+    }
+}
+
+// Blended pixel for pixel, a picture gives the same pixels in parts as whole: drawing again, only
+// its parts in the rectangles drawn again are blended, unless they are most of it.
+std::vector<QRect> QtCanvas::partsRedrawn(const QRect& device) const {
+    std::vector<QRect> parts;
+    if (!imagePainter_) return parts;
+    long long inside = 0;
+    // The rectangles go from the top: the first that can reach the picture, by halving.
+    auto it = std::partition_point(redrawn_.begin(), redrawn_.end(),
+                                   [&](const QRect& r) { return r.top() + tallest_ <= device.top(); });
+    for (; it != redrawn_.end() && it->top() <= device.bottom(); ++it)
+        if (const QRect part = *it & device; !part.isEmpty()) {
+            parts.push_back(part);
+            inside += static_cast<long long>(part.width()) * part.height();
+        }
+    if (inside * 2 > static_cast<long long>(device.width()) * device.height()) parts.clear();
+    return parts;
 }
 
 bool QtCanvas::pictureSize(const PictureRef& p, int& w, int& h) {

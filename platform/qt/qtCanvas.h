@@ -59,14 +59,21 @@ class QtCanvas : public Canvas {
   private:
     // Ascent and height of the current font's lines.
     std::pair<int, int> lineMeasures();
+    // The parts of a picture's device pixels to blend while drawing again; none: blend it whole.
+    std::vector<QRect> partsRedrawn(const QRect& device) const;
+    // A painter on the pixels drawn on, in device pixels without a transform (pictures).
+    QPainter& devicePainter();
 
     QImage& image_;
     QImage* target_; // the image drawn on: image_, or the scratch image while drawing again
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QPainter> imagePainter_; // image_'s painter while the scratch image is drawn on
+    QImage deviceView_;                      // target_'s pixels at one device pixel per pixel
+    std::unique_ptr<QPainter> devicePainter_;
     QImage* scratch_ = nullptr;
     QImage ownScratch_;
-    std::vector<QRect> redrawn_; // device pixels drawn again
+    std::vector<QRect> redrawn_; // device pixels drawn again, from the top
+    int tallest_ = 0;
     QPen pen_;
     QColor textColour_;
     FontRecord font_;
