@@ -31,15 +31,15 @@ inline void benchApplication() {
 }
 
 // The main window's pictures at `ratio` (rendered again only when the ratio changes).
-inline void benchPictures(int ratio) {
-    static int loaded = 0;
+inline void benchPictures(qreal ratio) {
+    static qreal loaded = 0;
     benchApplication();
     if (loaded != ratio) loadMainWindowPictures(ratio);
     loaded = ratio;
 }
 
 // Builds the full table with the pictures at `ratio`; returns the ratio.
-inline int fullTableAt(int ratio) {
+inline qreal fullTableAt(qreal ratio) {
     benchPictures(ratio);
     buildFullTable();
     return ratio;
@@ -49,7 +49,7 @@ inline int fullTableAt(int ratio) {
 // while it lives.
 class BenchTableCanvas {
   public:
-    explicit BenchTableCanvas(int ratio)
+    explicit BenchTableCanvas(qreal ratio)
         : ratio_(ratio), images_([](QPainter& painter) {
               painter.setRenderHint(QPainter::Antialiasing);
               painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -64,7 +64,7 @@ class BenchTableCanvas {
     void forget() { images_.forget(); }
 
   private:
-    int ratio_;
+    qreal ratio_;
     BufferedImages images_;
 };
 

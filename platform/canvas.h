@@ -2,6 +2,7 @@
 // The drawing surface every renderer draws on. QtCanvas paints into a QImage; the
 // RecordingCanvas of the tests records the calls.
 #include "platform/font.h"
+#include "platform/pixelRect.h"
 #include "platform/point.h"
 
 #include <string>
@@ -27,6 +28,9 @@ class Canvas {
 
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Device pixels per canvas pixel, and the image's device pixels, which the canvas covers.
+    virtual double pixelRatio() const { return 1.0; }
+    virtual PixelRect devicePixels() const { return {0, 0, width(), height()}; }
 
     // Colours are 0x00BBGGRR.
     virtual void setPen(int colour, int width = 1, PenStyle style = PenStyle::Solid) = 0;
@@ -52,13 +56,20 @@ class Canvas {
     virtual void text(int x, int y, std::string_view text) = 0; // top-left of the text box
     virtual int textWidth(std::string_view text) = 0;
     virtual int textHeight(std::string_view text) = 0;
+    // Every canvas pixel the text can ink, relative to the top-left it is drawn at. Glyphs reach
+    // past their advance and their line (italics, stacked accents, a taller fallback face); this
+    // guess of a line's height on every side is for canvases that cannot look.
+    virtual PixelRect textInk(std::string_view text) {
+        const int w = textWidth(text), h = textHeight(text) > 0 ? textHeight(text) : 1;
+        return {-h, -h, w + 2 * h, 3 * h};
+    }
     // Stretched into the box; white pixels of the picture are transparent.
     virtual void picture(const PictureRef& picture, int x, int y, int w, int h) = 0;
     // Whether the table holds that picture, and its natural size.
     virtual bool pictureSize(const PictureRef& picture, int& w, int& h) = 0;
 
-    // Confines every drawing, clear included, to a rectangle until unclip().
-    virtual void clipTo(int /*x*/, int /*y*/, int /*w*/, int /*h*/) {}
+    // Confines every drawing, clear included, to these rectangles of device pixels until unclip().
+    virtual void clipToDevice(const std::vector<PixelRect>& /*rects*/) {}
     virtual void unclip() {}
     // Pen, brush, text colour and font as a new canvas starts with them.
     virtual void restoreDefaults() {}

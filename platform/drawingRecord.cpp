@@ -5,19 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-PixelRect PixelRect::united(const PixelRect& o) const {
-    if (empty()) return o;
-    if (o.empty()) return *this;
-    const int l = std::min(x, o.x), t = std::min(y, o.y);
-    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
-}
-
-PixelRect PixelRect::intersected(const PixelRect& o) const {
-    const int l = std::max(x, o.x), t = std::max(y, o.y);
-    const int r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
-    return r > l && b > t ? PixelRect{l, t, r - l, b - t} : PixelRect{};
-}
-
 namespace {
 
 // The hash only sorts out calls that surely differ; equal hashes are compared in full.
@@ -187,11 +174,12 @@ bool DrawingRecord::same(const DrawnCall& mine, const DrawingRecord& other, cons
                      other.states[static_cast<std::size_t>(theirs.state)], partsUsedBy(mine.op));
 }
 
-void DrawingRecord::replay(Canvas& canvas, const PixelRect* area) const {
+void DrawingRecord::replay(Canvas& canvas, const std::vector<char>* chosen) const {
     canvas.restoreDefaults();
     DrawState applied;
-    for (const DrawnCall& c : calls) {
-        if (area && !c.bounds.intersects(*area)) continue;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (chosen && !(*chosen)[i]) continue;
+        const DrawnCall& c = calls[i];
         if (c.op != DrawOp::Clear) applyState(canvas, applied, states[static_cast<std::size_t>(c.state)]);
         execute(canvas, c);
     }
@@ -322,13 +310,11 @@ void DrawingRecorder::arc(int x1, int y1, int x2, int y2, double startDeg, doubl
     c.angles[1] = spanDeg;
     finish(c, around({{x1, y1}, {x2, y2}}));
 }
-// Glyphs may reach past their advance (italics, overhanging strokes) and above the ascent (a
-// fallback face taller than the font's own): a margin of a line's height on every side.
 void DrawingRecorder::text(int x, int y, std::string_view t) {
-    const int w = target_.textWidth(t), h = std::max(target_.textHeight(t), 1);
+    const PixelRect ink = target_.textInk(t);
     DrawnCall& c = add(DrawOp::Text, {x, y});
     c.text = std::string(t);
-    finish(c, {x - h, y - h, w + 2 * h, 3 * h});
+    finish(c, {x + ink.x, y + ink.y, ink.w, ink.h});
 }
 void DrawingRecorder::picture(const PictureRef& p, int x, int y, int w, int h) {
     DrawnCall& c = add(DrawOp::Picture, {p.number, x, y, w, h});

@@ -8,24 +8,6 @@
 #include <string>
 #include <vector>
 
-// A rectangle of canvas pixels.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-    int right() const { return x + w; }
-    int bottom() const { return y + h; }
-    long long area() const { return empty() ? 0 : static_cast<long long>(w) * h; }
-    bool intersects(const PixelRect& o) const {
-        return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
-    }
-    PixelRect united(const PixelRect& o) const;
-    PixelRect intersected(const PixelRect& o) const;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 // What the setters left in force. A part never set is the canvas's own default, which no setter
 // gives back: restoreDefaults does.
 struct DrawState {
@@ -66,7 +48,7 @@ struct DrawnCall {
     double angles[2] = {}; // of an arc
     std::string text;      // the text drawn, or the picture's table
     std::vector<Point> points;
-    PixelRect bounds;       // every pixel the call can change
+    PixelRect bounds;       // every canvas pixel the call can change
     std::uint64_t hash = 0; // of the call and the parts of its state it is drawn with
 };
 
@@ -77,8 +59,8 @@ struct DrawingRecord {
     // Whether a call of this record and one of another draw the same pixels alike: the same call
     // with the same pen, brush or lettering, as far as it draws with them.
     bool same(const DrawnCall& mine, const DrawingRecord& other, const DrawnCall& theirs) const;
-    // Draws the calls that touch `area`, in order and each in its state; all of them when null.
-    void replay(Canvas& canvas, const PixelRect* area = nullptr) const;
+    // Draws the calls `chosen` marks (all of them when null), in order and each in its state.
+    void replay(Canvas& canvas, const std::vector<char>* chosen = nullptr) const;
 };
 
 // A canvas that records instead of drawing. What a drawing asks of its canvas (the size, text
@@ -92,6 +74,8 @@ class DrawingRecorder : public Canvas {
 
     int width() const override { return target_.width(); }
     int height() const override { return target_.height(); }
+    double pixelRatio() const override { return target_.pixelRatio(); }
+    PixelRect devicePixels() const override { return target_.devicePixels(); }
     void setPen(int colour, int width, PenStyle style) override;
     void setPenCap(PenCap cap) override;
     void setBrush(int colour) override;
@@ -111,6 +95,7 @@ class DrawingRecorder : public Canvas {
     void text(int x, int y, std::string_view text) override;
     int textWidth(std::string_view text) override { return target_.textWidth(text); }
     int textHeight(std::string_view text) override { return target_.textHeight(text); }
+    PixelRect textInk(std::string_view text) override { return target_.textInk(text); }
     void picture(const PictureRef& picture, int x, int y, int w, int h) override;
     bool pictureSize(const PictureRef& picture, int& w, int& h) override {
         return target_.pictureSize(picture, w, h);

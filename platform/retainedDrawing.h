@@ -1,10 +1,12 @@
 #pragma once
 // Draws on a canvas that still holds the last drawing, drawing again only where the two differ.
 // The new drawing is recorded first (drawingRecord.h) and its calls are matched, in order, with
-// the last drawing's; the rectangles of the calls that came, went or changed are cleared and
-// every call touching them is drawn again, in order, confined to them. Everywhere else the same
-// calls lie in the same order on the canvas, so the result is the whole drawing, pixel for pixel,
-// and no caller has to say what changed: a change nobody announced cannot leave a stale picture.
+// the last drawing's (drawingDifference.h); the device pixels the calls that came, went or
+// changed can touch are marked (dirtyTiles.h), cleared and drawn again by every call touching
+// them, each once and in order, under one clip. Everywhere else the same calls lie in the same
+// order on the canvas, so the result is the whole drawing, pixel for pixel, and no caller has to
+// say what changed: a change nobody announced cannot leave a stale picture. When drawing again
+// would cost about as much as drawing everything, everything is drawn.
 #include "platform/drawingRecord.h"
 
 #include <cstdint>
@@ -14,8 +16,10 @@
 class RetainedDrawing {
   public:
     struct Result {
-        bool whole = false;             // drawn from scratch
-        std::vector<PixelRect> changed; // the rectangles drawn again (the canvas when whole)
+        bool whole = false; // drawn from scratch
+        // Device pixels drawn again (the whole image when whole), in rows of rectangles, each row
+        // left to right, as a region holds them.
+        std::vector<PixelRect> changed;
     };
 
     // Draws `draw` on `canvas`. `surface` stands for everything outside the calls that decides
@@ -24,10 +28,6 @@ class RetainedDrawing {
     Result draw(Canvas& canvas, std::uint64_t surface, const std::function<void(Canvas&)>& draw);
     // The next draw draws everything: the canvas was drawn on or replaced behind this drawing.
     void forget() { held_ = false; }
-
-    // Rectangles drawn again snap outwards to this grid of canvas pixels, so that at a density of
-    // n/8 device pixels per canvas pixel their edges fall between device pixels.
-    static constexpr int kGrid = 8;
 
   private:
     DrawingRecord last_;

@@ -1,6 +1,7 @@
 #include "platform/qt/pictureTables.h"
 
 #include <map>
+#include <tuple>
 
 namespace {
 std::map<std::string, std::vector<QImage>>& tables() {
@@ -30,7 +31,8 @@ QImage whiteToTransparent(const QImage& source) {
 void registerPictureTable(const std::string& table, std::vector<QImage> pictures) {
     std::vector<QImage> transparent;
     transparent.reserve(pictures.size());
-    for (const auto& p : pictures) transparent.push_back(whiteToTransparent(p));
+    for (const auto& p : pictures)
+        transparent.push_back(whiteToTransparent(p));
     transparentTables()[table] = std::move(transparent);
     tables()[table] = std::move(pictures);
     ++g_generation;
@@ -52,6 +54,23 @@ const QImage& transparentPictureFromTable(const std::string& table, int number) 
     if (it == transparentTables().end() || number < 1 || number > static_cast<int>(it->second.size()))
         return none;
     return it->second[static_cast<std::size_t>(number - 1)];
+}
+
+const QImage& transparentPictureAtSize(const std::string& table, int number, QSize size) {
+    const QImage& picture = transparentPictureFromTable(table, number);
+    if (picture.isNull() || picture.size() == size || size.isEmpty()) return picture;
+    using Key = std::tuple<std::string, int, int, int>;
+    static std::map<Key, QImage> resampled;
+    static unsigned madeIn = 0;
+    // Bounded: a picture stretched through many sizes must not keep every one of them.
+    constexpr std::size_t kMostKept = 512;
+    if (madeIn != g_generation || resampled.size() > kMostKept) {
+        resampled.clear();
+        madeIn = g_generation;
+    }
+    QImage& made = resampled[Key{table, number, size.width(), size.height()}];
+    if (made.isNull()) made = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return made;
 }
 
 const QImage& pictureFromTable(const std::string& table, int number) {

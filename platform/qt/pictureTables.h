@@ -14,6 +14,9 @@ void releasePictureTable(const std::string& table);
 const QImage& pictureFromTable(const std::string& table, int number);
 // The same picture with its white pixels made transparent, as the canvases draw it.
 const QImage& transparentPictureFromTable(const std::string& table, int number);
+// The transparent picture at a size of device pixels: itself when it has that size, otherwise
+// resampled smoothly once and kept until the tables change.
+const QImage& transparentPictureAtSize(const std::string& table, int number, QSize size);
 int pictureTableSize(const std::string& table);
 // Counts every change of the tables, so a drawing kept from before a change is known stale.
 unsigned pictureTablesGeneration();

@@ -1,5 +1,6 @@
 #include "platform/qt/qtCanvas.h"
 
+#include "platform/qt/canvasText.h"
 #include "platform/qt/pictureTables.h"
 #include "platform/qt/qtString.h"
 
@@ -7,7 +8,9 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -78,6 +81,7 @@ namespace {
 struct TextMeasures {
     std::unordered_map<std::string, int> widths;
     std::unordered_map<std::string, std::pair<int, int>> lines; // ascent and height by font
+    std::unordered_map<std::string, PixelRect> inks;            // by font, pixel ratio and text
 };
 TextMeasures& textMeasures() {
     static TextMeasures m;
@@ -85,14 +89,16 @@ TextMeasures& textMeasures() {
 }
 constexpr std::size_t kMostMeasures = 8192;
 
-std::string fontKey(const FontRecord& f, int dpi) {
+// The pixel ratio counts for the ink only, but costs nothing to keep apart.
+std::string fontKey(const FontRecord& f, int dpi, qreal ratio) {
     return f.face + '\x1f' + std::to_string(f.size) + ' ' + std::to_string(f.bold) +
            std::to_string(f.italic) + std::to_string(f.underline) + std::to_string(f.strikeOut) + ' ' +
-           std::to_string(dpi);
+           std::to_string(dpi) + ' ' + std::to_string(std::llround(ratio * 1024));
 }
 } // namespace
 
-QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(std::make_unique<QPainter>(&image)) {
+QtCanvas::QtCanvas(QImage& image)
+    : image_(image), target_(&image), painter_(std::make_unique<QPainter>(&image)) {
     defaultFont_ = painter_->font();
     restoreDefaults();
 }
@@ -122,51 +128,80 @@ std::pair<int, int> QtCanvas::lineMeasures() {
     return it->second;
 }
 
-// The painter's line path places a line by the clip's bounding box: a line drawn with a clip
-// rectangle differs in its antialiased edge from the same line drawn whole. A clip whose box
-// covers the whole image (the rectangle and two squares over the image's far corners) draws
-// exactly as no clip does; the corner pixels outside the rectangle are kept aside and put back.
-void QtCanvas::clipTo(int x, int y, int w, int h) {
+// Drawing again goes onto a scratch image of the same size and density, unclipped, after its
+// rectangles were cleared there, and only they are copied back. Under a clip the painter would
+// place an antialiased line by the clip's box, not the image's, and so draw its edge differently
+// from the whole drawing; and a clip of many rectangles slows every call (a picture threefold).
+// Unclipped, each pixel of a rectangle is what drawing everything gives it, whatever Qt's clips do.
+void QtCanvas::clipToDevice(const std::vector<PixelRect>& rects) {
     unclip();
-    const QRect area(x, y, w, h), first(-1, -1, 2, 2), last(width() - 1, height() - 1, 2, 2);
-    const qreal ratio = image_.devicePixelRatio();
-    auto devicePixels = [ratio](const QRect& r) {
-        return QRect(QPoint(static_cast<int>(std::floor(r.left() * ratio)),
-                            static_cast<int>(std::floor(r.top() * ratio))),
-                     QPoint(static_cast<int>(std::ceil((r.right() + 1) * ratio)) - 1,
-                            static_cast<int>(std::ceil((r.bottom() + 1) * ratio)) - 1));
-    };
-    const QRect inside = devicePixels(area);
-    for (const QRect& corner : {first, last}) {
-        const QRect pixels = devicePixels(corner) & image_.rect();
-        for (int py = pixels.top(); py <= pixels.bottom(); ++py)
-            for (int px = pixels.left(); px <= pixels.right(); ++px)
-                if (!inside.contains(px, py)) keptCorners_.push_back({QPoint(px, py), image_.pixel(px, py)});
+    QImage& scratch = scratch_ ? *scratch_ : ownScratch_;
+    if (scratch.size() != image_.size() || scratch.format() != image_.format() ||
+        scratch.devicePixelRatio() != image_.devicePixelRatio()) {
+        scratch = QImage(image_.size(), image_.format());
+        scratch.setDevicePixelRatio(image_.devicePixelRatio());
     }
-    painter_->setClipRegion(QRegion(area) + first + last);
-    clipped_ = true;
+    for (const PixelRect& r : rects)
+        if (const QRect part = QRect(r.x, r.y, r.w, r.h) & image_.rect(); !part.isEmpty()) {
+            redrawn_.push_back(part);
+            tallest_ = std::max(tallest_, part.height());
+        }
+    std::sort(redrawn_.begin(), redrawn_.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    devicePainter_.reset();
+    auto drawer = std::make_unique<QPainter>(&scratch);
+    drawer->setRenderHints(painter_->renderHints());
+    imagePainter_ = std::exchange(painter_, std::move(drawer));
+    target_ = &scratch;
+    restoreDefaults();
 }
 
-// Not setClipping(false): a clip region set after it has no effect on this painter.
 void QtCanvas::unclip() {
-    if (!clipped_) return;
-    painter_->setClipRegion(QRegion(), Qt::NoClip);
-    clipped_ = false;
-    for (const auto& [at, pixel] : keptCorners_)
-        image_.setPixel(at, pixel);
-    keptCorners_.clear();
+    if (!imagePainter_) return;
+    devicePainter_.reset();
+    painter_ = std::move(imagePainter_); // ends the painting on the scratch image
+    const int bytes = image_.depth() / 8;
+    for (const QRect& r : redrawn_)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(image_.scanLine(y) + r.left() * bytes, target_->constScanLine(y) + r.left() * bytes,
+                        static_cast<std::size_t>(r.width() * bytes));
+    target_ = &image_;
+    redrawn_.clear();
+    tallest_ = 0;
+    restoreDefaults();
 }
 
 QtCanvas::~QtCanvas() {
     unclip();
+    devicePainter_.reset();
 }
 
-// In the image's own pixels, which for a picture of a denser screen are fewer than its device pixels.
+// Through a transform undoing the pixel ratio the painter places a blend a device pixel off at
+// some ratios (110 %, 133 %, 260 %), and off by a different pixel for a part of a picture than for
+// the whole: pictures go through a painter of their own on the same pixels, without a ratio.
+QPainter& QtCanvas::devicePainter() {
+    if (!devicePainter_) {
+        deviceView_ = QImage(target_->bits(), target_->width(), target_->height(), target_->bytesPerLine(),
+                             target_->format());
+        devicePainter_ = std::make_unique<QPainter>(&deviceView_);
+    }
+    return *devicePainter_;
+}
+
+// In the image's own pixels, which for a picture of a denser screen are fewer than its device
+// pixels; rounded up, so that every device pixel lies on the canvas (1631 device pixels at 125 %
+// are 1305 canvas pixels, the last one partly).
+namespace {
+int canvasPixels(int devicePixels, qreal ratio) {
+    return static_cast<int>(std::ceil(devicePixels / ratio - 1e-9));
+}
+} // namespace
 int QtCanvas::width() const {
-    return static_cast<int>(image_.deviceIndependentSize().width());
+    return canvasPixels(image_.width(), image_.devicePixelRatio());
 }
 int QtCanvas::height() const {
-    return static_cast<int>(image_.deviceIndependentSize().height());
+    return canvasPixels(image_.height(), image_.devicePixelRatio());
 }
 
 void QtCanvas::setPen(int colour, int width, PenStyle style) {
@@ -191,16 +226,30 @@ void QtCanvas::setTextColour(int colour) {
 void QtCanvas::setFont(const FontRecord& font) {
     if (!fontKey_.empty() && font == font_) return;
     font_ = font;
-    fontKey_ = fontKey(font, painter_->device()->logicalDpiY());
+    fontKey_ = fontKey(font, painter_->device()->logicalDpiY(), image_.devicePixelRatio());
     painter_->setFont(toQFont(font));
 }
 void QtCanvas::clear(int colour) {
-    if (!clipped_) {
+    if (!imagePainter_) {
         image_.fill(toQColor(colour));
         return;
     }
-    // Past every edge, so no pixel inside the clip is only partly covered.
-    painter_->fillRect(QRect(-1, -1, width() + 2, height() + 2), toQColor(colour));
+    // The rectangles drawn again; the rest of the scratch image is never copied.
+    const QColor fill = toQColor(colour);
+    for (const QRect& r : redrawn_) {
+        if (target_->depth() != 32) {
+            const qreal ratio = image_.devicePixelRatio();
+            painter_->save();
+            painter_->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+            painter_->fillRect(r, fill);
+            painter_->restore();
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(target_->scanLine(y)) + r.left();
+            std::fill(line, line + r.width(), fill.rgb());
+        }
+    }
 }
 void QtCanvas::line(int x1, int y1, int x2, int y2) {
     painter_->drawLine(x1, y1, x2, y2);
@@ -228,10 +277,7 @@ void QtCanvas::arc(int x1, int y1, int x2, int y2, double startDeg, double spanD
                       static_cast<int>(spanDeg * 16));
 }
 void QtCanvas::text(int x, int y, std::string_view t) {
-    painter_->save();
-    painter_->setPen(textColour_);
-    painter_->drawText(x, y + lineMeasures().first, toQ(t));
-    painter_->restore();
+    drawCanvasText(*painter_, image_.devicePixelRatio(), x, y + lineMeasures().first, toQ(t), textColour_);
 }
 int QtCanvas::textWidth(std::string_view t) {
     auto measure = [&] { return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t)); };
@@ -250,29 +296,72 @@ int QtCanvas::textWidth(std::string_view t) {
 int QtCanvas::textHeight(std::string_view) {
     return lineMeasures().second;
 }
-// A picture rendered for its box at the canvas's density is blended pixel for pixel, from the
-// device pixel nearest its corner (at 150 % a box may start half a device pixel in): sharper than
-// resampling it, and the same pixels whether the table is drawn whole or in parts, which a
-// resampled picture under a clip is not. It goes in strips of a few lines: the painter hands a
-// blend of many lines to worker threads and waits for them, which costs more than the blend itself
-// for pictures as small as the table's, and far more when the cores are busy.
+
+PixelRect QtCanvas::textInk(std::string_view t) {
+    if (fontKey_.empty())
+        return measureTextInk(painter_->font(), toQ(t), image_.devicePixelRatio(), painter_->renderHints());
+    auto& inks = textMeasures().inks;
+    std::string key = fontKey_;
+    key += '\x1e';
+    key += t;
+    auto it = inks.find(key);
+    if (it == inks.end()) {
+        if (inks.size() > kMostMeasures) inks.clear();
+        it = inks.emplace(std::move(key), measureTextInk(painter_->font(), toQ(t), image_.devicePixelRatio(),
+                                                         painter_->renderHints()))
+                 .first;
+    }
+    return it->second;
+}
+
+// A picture is blended pixel for pixel at the canvas's density, from the device pixel nearest
+// its box's corner (at 150 % a box may start half a device pixel in); one made for another size
+// or density is resampled to the box once and kept (pictureTables.h). Resampled at every draw,
+// it would come out differently under a clip than whole, and cost more. It goes in strips of a
+// few lines: the painter hands a blend of many lines to worker threads and waits for them, which
+// costs more than the blend itself for pictures as small as the table's, and far more when the
+// cores are busy.
 void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
-    const QImage& img = transparentPictureFromTable(p.table, p.number);
-    if (img.isNull()) return;
     const qreal ratio = image_.devicePixelRatio();
-    if (img.devicePixelRatio() != ratio || img.size() != QSize(qRound(w * ratio), qRound(h * ratio)) ||
-        !painter_->worldTransform().isIdentity()) {
-        painter_->drawImage(QRect(x, y, w, h), img);
+    if (w <= 0 || h <= 0 || !painter_->worldTransform().isIdentity()) {
+        const QImage& img = transparentPictureFromTable(p.table, p.number);
+        if (!img.isNull()) painter_->drawImage(QRect(x, y, w, h), img);
         return;
     }
+    const QImage& img =
+        transparentPictureAtSize(p.table, p.number, QSize(qRound(w * ratio), qRound(h * ratio)));
+    if (img.isNull()) return;
     constexpr int kStrip = 64;
     const QImage pixels(img.constBits(), img.width(), img.height(), img.bytesPerLine(), img.format());
     const QPoint at(qRound(x * ratio), qRound(y * ratio));
-    if (ratio != 1) painter_->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (int top = 0; top < pixels.height(); top += kStrip)
-        painter_->drawImage(at + QPoint(0, top), pixels,
-                            QRect(0, top, pixels.width(), std::min(kStrip, pixels.height() - top)));
-    if (ratio != 1) painter_->resetTransform();
+    QPainter& blender = devicePainter();
+    const std::vector<QRect> parts = partsRedrawn(QRect(at, pixels.size()));
+    if (!parts.empty()) {
+        for (const QRect& part : parts)
+            blender.drawImage(part.topLeft(), pixels, part.translated(-at));
+    } else {
+        for (int top = 0; top < pixels.height(); top += kStrip)
+            blender.drawImage(at + QPoint(0, top), pixels,
+                              QRect(0, top, pixels.width(), std::min(kStrip, pixels.height() - top)));
+    }
+}
+
+// Blended pixel for pixel, a picture gives the same pixels in parts as whole: drawing again, only
+// its parts in the rectangles drawn again are blended, unless they are most of it.
+std::vector<QRect> QtCanvas::partsRedrawn(const QRect& device) const {
+    std::vector<QRect> parts;
+    if (!imagePainter_) return parts;
+    long long inside = 0;
+    // The rectangles go from the top: the first that can reach the picture, by halving.
+    auto it = std::partition_point(redrawn_.begin(), redrawn_.end(),
+                                   [&](const QRect& r) { return r.top() + tallest_ <= device.top(); });
+    for (; it != redrawn_.end() && it->top() <= device.bottom(); ++it)
+        if (const QRect part = *it & device; !part.isEmpty()) {
+            parts.push_back(part);
+            inside += static_cast<long long>(part.width()) * part.height();
+        }
+    if (inside * 2 > static_cast<long long>(device.width()) * device.height()) parts.clear();
+    return parts;
 }
 
 bool QtCanvas::pictureSize(const PictureRef& p, int& w, int& h) {

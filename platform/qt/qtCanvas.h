@@ -17,14 +17,19 @@ int fromQColor(const QColor& colour);
 QFont toQFont(const FontRecord& font);
 
 class QtCanvas : public Canvas {
-public:
+  public:
     explicit QtCanvas(QImage& image);
     ~QtCanvas() override;
 
     QPainter& painter() { return *painter_; }
+    // The image drawing again goes through (made to the canvas's size when it differs), kept by
+    // the caller between canvases, so that it is not made anew at every redraw.
+    void setScratch(QImage* scratch) { scratch_ = scratch; }
 
     int width() const override;
     int height() const override;
+    double pixelRatio() const override { return image_.devicePixelRatio(); }
+    PixelRect devicePixels() const override { return {0, 0, image_.width(), image_.height()}; }
     void setPen(int colour, int width, PenStyle style) override;
     void setPenCap(PenCap cap) override;
     void setBrush(int colour) override;
@@ -44,23 +49,34 @@ public:
     void text(int x, int y, std::string_view text) override;
     int textWidth(std::string_view text) override;
     int textHeight(std::string_view text) override;
+    PixelRect textInk(std::string_view text) override;
     void picture(const PictureRef& picture, int x, int y, int w, int h) override;
     bool pictureSize(const PictureRef& picture, int& w, int& h) override;
-    void clipTo(int x, int y, int w, int h) override;
+    void clipToDevice(const std::vector<PixelRect>& rects) override;
     void unclip() override;
     void restoreDefaults() override;
 
-private:
+  private:
     // Ascent and height of the current font's lines.
     std::pair<int, int> lineMeasures();
+    // The parts of a picture's device pixels to blend while drawing again; none: blend it whole.
+    std::vector<QRect> partsRedrawn(const QRect& device) const;
+    // A painter on the pixels drawn on, in device pixels without a transform (pictures).
+    QPainter& devicePainter();
 
     QImage& image_;
+    QImage* target_; // the image drawn on: image_, or the scratch image while drawing again
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> imagePainter_; // image_'s painter while the scratch image is drawn on
+    QImage deviceView_;                      // target_'s pixels at one device pixel per pixel
+    std::unique_ptr<QPainter> devicePainter_;
+    QImage* scratch_ = nullptr;
+    QImage ownScratch_;
+    std::vector<QRect> redrawn_; // device pixels drawn again, from the top
+    int tallest_ = 0;
     QPen pen_;
     QColor textColour_;
     FontRecord font_;
     std::string fontKey_; // empty while the painter has its default font
     QFont defaultFont_;
-    bool clipped_ = false;
-    std::vector<std::pair<QPoint, QRgb>> keptCorners_; // pixels a clip lets through but must not change
 };

@@ -8,23 +8,27 @@
 
 namespace {
 
-// Whether the edges of rectangles on the grid of RetainedDrawing fall between device pixels.
-bool gridFits(qreal ratio) {
-    const double grid = ratio * RetainedDrawing::kGrid;
-    return std::abs(grid - std::round(grid)) < 1e-9;
-}
-
 std::uint64_t surfaceOf(const QImage& image) {
     std::uint64_t key = static_cast<std::uint64_t>(image.width()) << 40 ^
                         static_cast<std::uint64_t>(image.height()) << 16 ^ pictureTablesGeneration();
     return key * 31 + static_cast<std::uint64_t>(std::llround(image.devicePixelRatio() * 1024));
 }
 
-QRect devicePixels(const QRect& r, qreal ratio) {
-    const int l = static_cast<int>(std::floor(r.left() * ratio)),
-              t = static_cast<int>(std::floor(r.top() * ratio));
-    return QRect(QPoint(l, t), QPoint(static_cast<int>(std::ceil((r.right() + 1) * ratio)) - 1,
-                                      static_cast<int>(std::ceil((r.bottom() + 1) * ratio)) - 1));
+// The image's own pixels a rectangle of device pixels reaches, every partly covered one included.
+QRect canvasPixels(const QRect& device, qreal ratio) {
+    if (ratio == 1) return device;
+    const int l = static_cast<int>(std::floor(device.left() / ratio)),
+              t = static_cast<int>(std::floor(device.top() / ratio));
+    return QRect(QPoint(l, t), QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio)) - 1,
+                                      static_cast<int>(std::ceil((device.bottom() + 1) / ratio)) - 1));
+}
+
+QRegion canvasPixels(const QRegion& device, qreal ratio) {
+    if (ratio == 1) return device;
+    QRegion out;
+    for (const QRect& r : device)
+        out += canvasPixels(r, ratio);
+    return out;
 }
 
 void copyPixels(const QImage& from, QImage& to, const QRect& device) {
@@ -39,36 +43,43 @@ void copyPixels(const QImage& from, QImage& to, const QRect& device) {
 } // namespace
 
 QRegion RetainedImage::draw(QImage& image, const std::function<void(Canvas&)>& draw) {
-    if (image.cacheKey() != heldKey_ || !gridFits(image.devicePixelRatio())) drawing_.forget();
+    if (image.cacheKey() != heldKey_) drawing_.forget();
     const std::uint64_t surface = surfaceOf(image);
     RetainedDrawing::Result result;
     {
         QtCanvas canvas(image);
+        canvas.setScratch(&scratch_);
         if (prepare) prepare(canvas.painter());
         result = drawing_.draw(canvas, surface, draw);
     }
     heldKey_ = image.cacheKey();
-    QRegion changed;
+    std::vector<QRect> rects;
+    rects.reserve(result.changed.size());
     for (const PixelRect& r : result.changed)
-        changed += QRect(r.x, r.y, r.w, r.h);
+        rects.emplace_back(r.x, r.y, r.w, r.h);
+    // The drawing gives rows of rectangles, as a region holds them.
+    QRegion changed;
+    changed.setRects(rects.data(), static_cast<int>(rects.size()));
     return changed;
 }
 
 QRegion ImageCopy::copy(const QImage& from, QImage& to, const QRegion& changed) {
     const bool alike = from.format() == to.format() && from.depth() == 32 &&
                        from.devicePixelRatio() == to.devicePixelRatio();
-    QRegion copied = changed;
+    const QRegion whole(QRect(QPoint(0, 0), canvasPixels(to.rect(), to.devicePixelRatio()).size()));
+    QRegion copied;
     if (!alike) {
         QPainter painter(&to);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, from);
-        copied = QRect(QPoint(0, 0), to.deviceIndependentSize().toSize());
+        copied = whole;
     } else if (to.cacheKey() != heldKey_) {
         copyPixels(from, to, to.rect());
-        copied = QRect(QPoint(0, 0), to.deviceIndependentSize().toSize());
+        copied = whole;
     } else {
         for (const QRect& r : changed)
-            copyPixels(from, to, devicePixels(r, from.devicePixelRatio()));
+            copyPixels(from, to, r);
+        copied = canvasPixels(changed, to.devicePixelRatio());
     }
     heldKey_ = to.cacheKey();
     return copied;

@@ -12,12 +12,30 @@
 
 namespace {
 
-// Records the clip rectangles too, as "clip x y w h" calls.
+long long areaOf(const std::vector<PixelRect>& rects) {
+    long long area = 0;
+    for (const PixelRect& r : rects)
+        area += r.area();
+    return area;
+}
+
+// Records the clips too, as "clip" calls with their rectangles' numbers; of a pixel ratio.
 class ClipRecordingCanvas : public RecordingCanvas {
   public:
     using RecordingCanvas::RecordingCanvas;
-    void clipTo(int x, int y, int w, int h) override { calls.push_back({"clip", {x, y, w, h}, {}, {}}); }
+    void clipToDevice(const std::vector<PixelRect>& rects) override {
+        CanvasCall call{"clip", {}, {}, {}};
+        for (const PixelRect& r : rects)
+            call.args.insert(call.args.end(), {r.x, r.y, r.w, r.h});
+        calls.push_back(call);
+    }
     void unclip() override {}
+    double pixelRatio() const override { return ratio; }
+    PixelRect devicePixels() const override {
+        return device.empty() ? PixelRect{0, 0, width(), height()} : device;
+    }
+    double ratio = 1;
+    PixelRect device;
 };
 
 struct Scene {
@@ -65,24 +83,17 @@ TEST(RetainedDrawing, DrawsAgainOnlyAroundWhatChangedWithEverythingThereInOrder)
     const auto drawn = drawnAfter(canvas, kept, scene, &result);
     ASSERT_FALSE(result.whole);
     ASSERT_FALSE(result.changed.empty());
-    for (const PixelRect& r : result.changed) {
-        EXPECT_EQ(r.x % RetainedDrawing::kGrid, 0);
-        EXPECT_EQ(r.w % RetainedDrawing::kGrid, 0);
-        EXPECT_LT(r.area(), 200 * 200);
-    }
-    // Cleared, then the line under it in its pen, the picture at its new place, the text over it
-    // in its font and colour; the far line is left alone.
+    EXPECT_LT(areaOf(result.changed), 200 * 200);
+    // One clip, then once each: cleared, the line under it in its pen, the picture at its new
+    // place, the text over it in its font and colour; the far line is left alone.
     const std::vector<std::string> expected = {
         "clear 16777215",       "pen 2113664 2 0",
         "line 100 240 700 240", "picture 7 310 204 80 80 \"component\"",
         "textColour 255",       "font 10 1 0 0 \"宋体\"",
         "text 310 234 \"L1\""};
-    std::vector<std::string> firstPass(drawn.begin() + 1,
-                                       drawn.begin() + 1 + static_cast<long>(expected.size()));
+    ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front().rfind("clip ", 0), 0u);
-    EXPECT_EQ(firstPass, expected);
-    for (const auto& call : drawn)
-        EXPECT_EQ(call.find("line 1200"), std::string::npos);
+    EXPECT_EQ(std::vector<std::string>(drawn.begin() + 1, drawn.end()), expected);
 }
 
 TEST(RetainedDrawing, ChangesOfStateCountOnlyForCallsDrawnWithIt) {
@@ -103,7 +114,7 @@ TEST(RetainedDrawing, ChangesOfStateCountOnlyForCallsDrawnWithIt) {
     ASSERT_FALSE(result.whole);
     long long area = 0;
     for (const PixelRect& r : result.changed) {
-        EXPECT_TRUE(r.intersects({1200, 800, 301, 51}));
+        EXPECT_TRUE(r.intersects({1197, 797, 307, 57})) << "the line's box, its pen's reach included";
         area += r.area();
     }
     EXPECT_LT(area, 320 * 80);
@@ -145,10 +156,113 @@ TEST(RetainedDrawing, AMovedSlantedLineMarksOnlyItsPath) {
     shift = 3;
     const auto result = draw();
     ASSERT_FALSE(result.whole);
-    long long area = 0;
-    for (const PixelRect& r : result.changed)
-        area += r.area();
-    EXPECT_LT(area, 800LL * 600 / 4);
+    EXPECT_LT(areaOf(result.changed), 800LL * 600 / 4);
+}
+
+// At any pixel ratio the rectangles drawn again are device pixels: rows of rectangles held to the
+// image, reaching its last column when a change does (1305 canvas pixels at 125 % are 1631 device
+// pixels, the last one partly on the canvas), never past it.
+TEST(RetainedDrawing, DrawsAgainInDevicePixelsUpToTheImagesLastPixel) {
+    for (const double ratio : {1.0, 1.1, 1.25, 1.33, 1.5, 1.75, 2.25, 2.6}) {
+        SCOPED_TRACE(ratio);
+        ClipRecordingCanvas canvas(1305, 900);
+        canvas.ratio = ratio;
+        canvas.device = {0, 0, static_cast<int>(1305 * ratio + 0.5), static_cast<int>(900 * ratio + 0.5)};
+        RetainedDrawing kept;
+        int end = 1320;
+        auto draw = [&] {
+            canvas.reset();
+            return kept.draw(canvas, 1, [&](Canvas& c) {
+                c.clear(0xFFFFFF);
+                c.setPen(0, 1);
+                c.line(1290, 100, end, 500);
+            });
+        };
+        draw();
+        end = 1330;
+        const auto result = draw();
+        ASSERT_FALSE(result.whole);
+        int right = 0;
+        for (std::size_t k = 0; k < result.changed.size(); ++k) {
+            const PixelRect& r = result.changed[k];
+            EXPECT_EQ(r.intersected(canvas.device), r);
+            right = std::max(right, r.right());
+            if (k == 0) continue;
+            const PixelRect& before = result.changed[k - 1];
+            const bool sameRow = r.y == before.y && r.h == before.h;
+            EXPECT_TRUE(sameRow ? r.x > before.right() : r.y >= before.bottom()) << "rows, left to right";
+        }
+        EXPECT_EQ(right, canvas.device.w);
+    }
+}
+
+// However many places change, each call is drawn at most once, under one clip.
+TEST(RetainedDrawing, DrawsEachCallAtMostOnceUnderOneClip) {
+    ClipRecordingCanvas canvas(1600, 900);
+    RetainedDrawing kept;
+    int shift = 0;
+    auto scene = [&](Canvas& c) {
+        c.clear(0xFFFFFF);
+        c.text(100, 100, std::string(180, 'x')); // over every dot below
+        c.setPen(0xFF0000, 1);
+        for (int k = 0; k < 30; ++k)
+            c.point(100 + k * 40 + shift, 110);
+    };
+    kept.draw(canvas, 1, scene);
+    shift = 2;
+    canvas.reset();
+    const auto result = kept.draw(canvas, 1, scene);
+    ASSERT_FALSE(result.whole);
+    EXPECT_GT(result.changed.size(), 1u);
+    EXPECT_EQ(canvas.callsOf("clip").size(), 1u);
+    EXPECT_EQ(canvas.callsOf("text").size(), 1u);
+    EXPECT_EQ(canvas.callsOf("point").size(), 30u);
+}
+
+// A change over most of the canvas draws everything: drawing it piecemeal would cost as much.
+TEST(RetainedDrawing, DrawsEverythingWhenMostOfItChanged) {
+    ClipRecordingCanvas canvas(1600, 900);
+    RetainedDrawing kept;
+    int colour = 0;
+    auto scene = [&](Canvas& c) {
+        c.clear(0xFFFFFF);
+        c.setPen(0, 1);
+        for (int k = 0; k < 60; ++k)
+            c.line(k * 27, 0, 1600 - k * 27, 900);
+        c.setBrush(colour);
+        c.rectangle(100, 50, 1500, 850);
+    };
+    kept.draw(canvas, 1, scene);
+    colour = 0xFF;
+    canvas.reset();
+    const auto result = kept.draw(canvas, 1, scene);
+    EXPECT_TRUE(result.whole);
+    EXPECT_TRUE(canvas.callsOf("clip").empty());
+}
+
+// A wire of many segments added among the others shifts every call after it: the calls after it
+// are still found again, so only the wire is drawn again.
+TEST(RetainedDrawing, FindsTheDrawingsAgainAfterManyCallsComeOrGo) {
+    ClipRecordingCanvas canvas(1600, 900);
+    RetainedDrawing kept;
+    bool wire = false;
+    auto scene = [&](Canvas& c) {
+        c.clear(0xFFFFFF);
+        c.setPen(0, 1);
+        for (int k = 0; k < 50; ++k)
+            c.line(10 + k * 30, 10, 10 + k * 30, 880);
+        if (wire)
+            for (int k = 0; k < 40; ++k)
+                c.line(600 + k * 5, 400, 605 + k * 5, 420);
+        c.setPen(0x0000FF, 2);
+        for (int k = 0; k < 50; ++k)
+            c.line(10, 15 + k * 17, 1590, 15 + k * 17);
+    };
+    kept.draw(canvas, 1, scene);
+    wire = true;
+    const auto result = kept.draw(canvas, 1, scene);
+    ASSERT_FALSE(result.whole);
+    EXPECT_LT(areaOf(result.changed), 260LL * 60);
 }
 
 } // namespace

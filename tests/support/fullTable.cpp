@@ -89,3 +89,24 @@ void wireFullTableCircuit() {
     join(terminalOf(Kind::Lamp, 0), terminalOf(Kind::DoubleVoltmeter, 2));
     join(terminalOf(Kind::DoubleVoltmeter, 0), terminalOf(Kind::Lamp, 1));
 }
+
+void addFullTableAnnotations() {
+    static const char* const faces[] = {"宋体", "黑体", "楷体_GB2312", "DejaVu Serif", "Arial", "新宋体"};
+    static const char* const texts[] = {"串联电路\r\n电流处处相等",
+                                        "U = I·R",
+                                        "并联电路的总电阻\r\n小于任一支路",
+                                        "á̱̂̃̄̅̆̇̈̊ ok",
+                                        "注意：先断开开关！",
+                                        "Ω kΩ MΩ\r\n第二行\r\n第三行"};
+    for (int i = 0; i < 24; ++i) {
+        AnnotationRecord note;
+        note.font =
+            FontRecord{0, i % 3 == 0, i % 4 == 1, i % 7 == 3, i % 5 == 2, 9 + (i * 5) % 28, faces[i % 6]};
+        note.lineHeight = note.font.size * 4 / 3 + 3;
+        note.x = 30 + (i % 6) * 260 + (i / 6) * 23;
+        note.y = 60 + (i / 6) * 210 + (i % 3) * 31;
+        note.colour = (i * 0x3A2F17) & 0xFFFFFF;
+        note.text = texts[i % 6];
+        g_annotations.append(note);
+    }
+}

@@ -16,3 +16,6 @@ int fullTablePart(Kind kind);
 // rheostat from A to C (so its slider sets the current), the lamp and the double-range ammeter on 0.6 A in
 // series, the double-range voltmeter on 15 V across the lamp.
 void wireFullTableCircuit();
+// Adds annotations over the whole table in many faces, sizes and styles (Chinese, Latin, stacked
+// combining marks), as a table explained for a lesson carries them.
+void addFullTableAnnotations();

@@ -1,17 +1,21 @@
 // A redraw that keeps what the last one left must show the table exactly as drawing it whole
 // does, pixel for pixel, after every kind of change a lesson brings, on an ordinary screen and on
-// a high-density one; and after the small changes of a gesture it must draw only a little.
+// denser ones; and after the small changes of a gesture it must draw only a little. The random
+// check (keptRedrawRandomTest.cpp) makes changes of every kind in long sequences; this table
+// keeps the ones that matter most and the smallest cases of faults it found.
 #include "area/edit/attachedWires.h"
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/deleteComponent.h"
 #include "area/edit/gestureState.h"
 #include "area/geometry/componentGeometry.h"
+#include "area/render/instrumentDrawing.h"
 #include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "area/render/tableDrawing.h"
 #include "model/globals.h"
 #include "platform/qt/qtCanvas.h"
 #include "platform/qt/retainedImage.h"
+#include "properties/qt/instrumentWindows.h"
 #include "resources/qt/pictureLoader.h"
 #include "solver/analyzeCircuit.h"
 #include "support/fullTable.h"
@@ -20,6 +24,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,7 +89,22 @@ struct Change {
     const char* name;
     bool small; // a gesture's step: only a little may be drawn again
     std::function<void(QSize& size)> apply;
+    std::vector<double> ratios = {1.0, 1.5, 2.0}; // where the change is made
+    QSize start{kFullTableWidth, kFullTableHeight};
+    std::function<void()> before = {}; // made before the first drawing
 };
+
+void addWire(Point from, Point to) {
+    g_wires.append(WireRecord{0, {from, to}, 0x2060C0, "", ""});
+}
+void thinWire(Point from, Point to) {
+    g_wireThickness = 1;
+    addWire(from, to);
+}
+void shiftLastWire(int dx) {
+    for (Point& p : g_wires.at(g_wires.count()).points)
+        p.x += dx;
+}
 
 const std::vector<Change>& changes() {
     static const std::vector<Change> table = {
@@ -137,6 +157,61 @@ const std::vector<Change>& changes() {
         {"wire thickness changed", false, [](QSize&) { g_wireThickness = 4; }},
         {"part deleted", false, [](QSize&) { deleteComponent(fullTablePart(Kind::Bell)); }},
         {"canvas resized", false, [](QSize& size) { size = QSize(1500, 1000); }},
+        // The smallest cases of faults the random check found: the last device column or row
+        // left out of a partial redraw, the shown image's last column left out of a whole one,
+        // a line at the edge placed differently under a clip, accents cut off above a text.
+        {"wire added over the last column (1631 device pixels)",
+         true,
+         [](QSize&) {
+             addWire({1290, 100}, {1320, 500});
+         },
+         {1.25},
+         {1305, 900}},
+        {"wire added over the last rows (1172 device pixels)",
+         true,
+         [](QSize&) {
+             addWire({100, 500}, {600, 540});
+         },
+         {2.25},
+         {1547, 521}},
+        {"wire thickness changed on an odd canvas",
+         false,
+         [](QSize&) { g_wireThickness = 4; },
+         {1.25},
+         {1557, 898}},
+        {"wire thickness changed on a narrow canvas",
+         false,
+         [](QSize&) { g_wireThickness = 3; },
+         {1.75},
+         {519, 900}},
+        {"thin slanted wire across the right edge moved a pixel",
+         true,
+         [](QSize&) { shiftLastWire(1); },
+         {1.0},
+         {853, 255},
+         [] {
+             thinWire({600, 40}, {900, 254});
+         }},
+        {"thin slanted wire across the right edge moved a pixel",
+         true,
+         [](QSize&) { shiftLastWire(1); },
+         {2.0},
+         {853, 255},
+         [] {
+             thinWire({600, 40}, {900, 120});
+         }},
+        {"annotation of stacked accents",
+         true,
+         [](QSize&) {
+             AnnotationRecord note;
+             note.x = 400;
+             note.y = 300;
+             note.font = FontRecord{0, 0, 0, 0, 0, 14, "宋体"};
+             note.lineHeight = 22;
+             note.text = "á̱̂̃̄̅̆̇̈̊";
+             g_annotations.append(note);
+         },
+         {2.0}},
     };
     return table;
 }
@@ -158,10 +233,12 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
     setHintSink([](const std::string&) {});
     setCircuitRedraw([] { renderArea(1); });
     for (const Change& change : changes()) {
+        if (std::find(change.ratios.begin(), change.ratios.end(), ratio) == change.ratios.end()) continue;
         SCOPED_TRACE(change.name);
         setUpTable();
+        if (change.before) change.before();
         BufferedImages images(prepareTablePainter);
-        QSize size(kFullTableWidth, kFullTableHeight);
+        QSize size = change.start;
         QRegion changed;
         setTableTarget(
             {[&](const std::function<void(Canvas&)>& draw) { changed += images.draw(size, ratio, draw); },
@@ -181,6 +258,38 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, CachedRedraw, ::testing::Values(1.0, 1.5, 2.0));
+// A dial window draws at one device pixel per canvas pixel with the pictures of the table's
+// density: switched to another meter of the same face, its face must come out as drawing it
+// whole does.
+using CachedDialRedraw = CachedRedraw;
+
+TEST_P(CachedDialRedraw, ShowsTheWholeDialAfterSwitchingMeters) {
+    ASSERT_TRUE(loadMainWindowPictures(GetParam()));
+    setUpTable();
+    MeterDialWindow window(2, nullptr);
+    setDialTarget(2, {[&](const std::function<void(Canvas&)>& draw) { window.drawBuffered(draw); }, {}});
+    g_dialWindow2Open = 1;
+    const int first = fullTablePart(Kind::DoubleAmmeter), second = first + 18; // the table repeats its kinds
+    ASSERT_EQ(g_components.at(second).kind, Kind::DoubleAmmeter);
+    g_dialWindow2Meter = g_components.at(first).id;
+    renderArea(1);
+    g_dialWindow2Meter = g_components.at(second).id;
+    renderArea(1);
+
+    const QImage& back = window.findChild<ImageCanvasWidget*>(QStringLiteral("后面画板2"))->image();
+    QImage whole(back.size(), back.format());
+    {
+        QtCanvas canvas(whole);
+        drawEnlargedDialOn(canvas, 2);
+    }
+    EXPECT_EQ(firstDifference(back, whole), "");
+    EXPECT_EQ(firstDifference(window.front()->image(), whole.copy(window.front()->image().rect())), "");
+    setDialTarget(2, {});
+    g_dialWindow2Open = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CachedDialRedraw, ::testing::Values(1.25, 1.33, 2.25));
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CachedRedraw, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.25));
 
 } // namespace

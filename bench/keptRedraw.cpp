@@ -1,0 +1,156 @@
+// The kept redraw's worst cases beside drawing everything, on the full table of the tests with its
+// live circuit and two dozen annotations: many small changes at once (every needle and lamp, a
+// selection moving between long wires), a long zig-zag wire added and taken away or one of its
+// points moved, and a part dragged through the editor. Each case runs twice, kept (what the
+// program does) and whole (the same step with nothing kept); the kept one should stay within
+// 1.2 x the whole one. The argument is the device pixel ratio in hundredths.
+#include "area/edit/attachedWires.h"
+#include "area/edit/canvasHandlers.h"
+#include "area/edit/editorHost.h"
+#include "area/edit/gestureState.h"
+#include "area/render/renderArea.h"
+#include "solver/analyzeCircuit.h"
+#include "tableBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+class RedrawingHost : public EditorHost {
+  public:
+    void redrawTable() override { renderArea(0); }
+};
+
+// The full table with annotations on a canvas of the ratio, solved, the editor and the solver
+// redrawing as in the program.
+struct KeptRun {
+    explicit KeptRun(const benchmark::State& state) : canvas(fullTableAt(state.range(0) / 100.0)) {
+        wireFullTableCircuit();
+        addFullTableAnnotations();
+        resetGestureState();
+        setHintSink([](const std::string&) {});
+        setCircuitRedraw([] { renderArea(1); });
+        previousHost = installEditorHost(&host);
+        analyzeCircuit();
+    }
+    ~KeptRun() {
+        installEditorHost(previousHost);
+        setCircuitRedraw({});
+        setHintSink({});
+        resetGestureState();
+    }
+    BenchTableCanvas canvas;
+    RedrawingHost host;
+    EditorHost* previousHost = nullptr;
+};
+
+// Runs `step` (a change and its redraw) at every iteration; `whole` forgets the kept images first.
+void run(benchmark::State& state, KeptRun& run, bool whole, const std::function<void(int)>& step) {
+    int n = 0;
+    for (auto _ : state) {
+        if (whole) run.canvas.forget();
+        step(++n);
+        benchmark::DoNotOptimize(run.canvas.shown().constBits());
+    }
+}
+
+// A wire of 60 bends across the whole table.
+WireRecord zigZagWire(int shift, int top = 40) {
+    WireRecord w;
+    w.colour = 0x2060C0;
+    for (int i = 0; i <= 60; ++i)
+        w.points.push_back({20 + i * 26, (i % 2 ? 860 : top) + (i == 30 ? shift : 0)});
+    return w;
+}
+
+// A wire winding over the whole table in rows, a bend every 80 pixels.
+WireRecord windingWire() {
+    WireRecord w;
+    w.colour = 0x808000;
+    for (int row = 0; row < 11; ++row)
+        for (int i = 0; i < 20; ++i)
+            w.points.push_back({row % 2 ? 1560 - i * 80 : 40 + i * 80, 30 + row * 80 + i % 2 * 12});
+    return w;
+}
+
+// Every needle and lamp, and a wire of many bends selected and let go: a handle at every bend
+// comes or goes, all over the table.
+void manySmallChanges(int n) {
+    const bool odd = n % 2 != 0;
+    for (auto& c : g_components) {
+        c.current = odd ? 0.37 : 0.3;
+        c.voltage = odd ? 2.4 : 2;
+        if (c.kind == Kind::Lamp) c.state1 = odd ? 4 : 3;
+    }
+    g_selectedWire = odd ? g_wires.count() : 0;
+    renderArea(1);
+}
+
+void zigZagAddedAndGone(int n) {
+    if (n % 2)
+        g_wires.append(zigZagWire(0));
+    else
+        g_wires.removeAt(g_wires.count());
+    renderArea(1);
+}
+
+void zigZagPointMoved(int n) {
+    g_wires.at(g_wires.count()) = zigZagWire(n % 2 ? -9 : 0);
+    renderArea(1);
+}
+
+void BM_ManySmallChanges(benchmark::State& state, bool whole) {
+    KeptRun r(state);
+    g_wires.append(windingWire());
+    renderArea(1);
+    run(state, r, whole, manySmallChanges);
+}
+
+void BM_ZigZagWireAdded(benchmark::State& state, bool whole) {
+    KeptRun r(state);
+    run(state, r, whole, zigZagAddedAndGone);
+}
+
+void BM_ZigZagWirePointMoved(benchmark::State& state, bool whole) {
+    KeptRun r(state);
+    g_wires.append(zigZagWire(0));
+    renderArea(1);
+    run(state, r, whole, zigZagPointMoved);
+}
+
+// A lamp of the circuit held by its body and moved 6 pixels right and back; its wires stretch.
+void BM_PartDrag(benchmark::State& state, bool whole) {
+    KeptRun r(state);
+    const int lamp = fullTablePart(Kind::Lamp);
+    const ComponentRecord& c = g_components.at(lamp);
+    g_selectPressActive = 1;
+    g_draggingComponent = 1;
+    g_grabbedComponent = lamp;
+    g_grabX = g_pressX = c.x;
+    g_grabY = g_pressY = c.y;
+    collectComponentWires(c.id, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
+    run(state, r, whole, [](int n) { onDisplayCanvasMouseMove(g_pressX + (n % 2 ? 6 : 0), g_pressY); });
+}
+
+#define KEPT_BENCHMARK(name)                                                                                 \
+    BENCHMARK_CAPTURE(name, kept, false)                                                                     \
+        ->Arg(100)                                                                                           \
+        ->Arg(150)                                                                                           \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Repetitions(10)                                                                                    \
+        ->ReportAggregatesOnly(true);                                                                        \
+    BENCHMARK_CAPTURE(name, whole, true)                                                                     \
+        ->Arg(100)                                                                                           \
+        ->Arg(150)                                                                                           \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Repetitions(10)                                                                                    \
+        ->ReportAggregatesOnly(true)
+
+KEPT_BENCHMARK(BM_ManySmallChanges);
+KEPT_BENCHMARK(BM_ZigZagWireAdded);
+KEPT_BENCHMARK(BM_ZigZagWirePointMoved);
+KEPT_BENCHMARK(BM_PartDrag);
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Text as the canvas draws it, and the pixels it really inks.
+//
+// Text up to 64 device pixels high goes through the painter's glyph cache. Larger text the painter
+// fills as outlines, which it takes from the font anew at every draw, and the outline it takes
+// depends on the size the font's face was last used at: the same text would come out a shade
+// different from one redraw to the next. The canvas takes a large text's outline once and keeps
+// it, so a text is drawn alike whenever it is drawn, whole or in part.
+//
+// A font's metrics give a line's box, but stacked accents, italics and a taller fallback face ink
+// beyond it: to know its box, the text is drawn alone and its ink found.
+#include "platform/pixelRect.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+// Draws the text in the painter's font with its baseline's left end at (x, y).
+void drawCanvasText(QPainter& painter, qreal ratio, int x, int y, const QString& text, const QColor& colour);
+
+// The canvas pixels the text can ink at `ratio` device pixels per canvas pixel, relative to the
+// top-left of its line, two pixels wider on every side (drawn elsewhere, the glyphs may fall a
+// device pixel further); empty when it inks nothing.
+PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QPainter::RenderHints hints);
