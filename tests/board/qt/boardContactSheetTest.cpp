@@ -4,6 +4,7 @@
 #include "area/render/pictureCatalog.h"
 #include "board/boardFixture.h"
 #include "board/model/boardState.h"
+#include "board/model/connectivity.h"
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardPictures.h"
 #include "board/render/boardPictureTables.h"
@@ -15,6 +16,7 @@
 #include "model/symbolCodes.h"
 #include "platform/qt/pictureTables.h"
 #include "resources/qt/pictureLoader.h"
+#include "support/fakeServices.h"
 #include "support/fullBoard.h"
 
 #include <QDir>
@@ -78,6 +80,7 @@ QImage zoomSheet() {
 // A part of the code's kind, numbered as the board numbers it, under the given name.
 void addPart(int code, int col, int row, const char* label, int flag = 1) {
     ComponentRecord& c = g_boardComponents.at(putPart(*symbolCodeInfo(code)->kind, col, row, code));
+    c.state1 = symbolCodeInfo(code)->state;
     c.label = label;
     c.labelFlag = flag;
 }
@@ -100,18 +103,22 @@ void buildScene() {
     addPart(25, 10, 4, "R1");
     addPart(43, 2, 6, "W");
     addPart(27, 16, 5, "R2");
+    // Wires meet as the board joins them: split where one ends on another, with dotted junctions.
     addWire({{1, 1}, {2, 1}});
     addWire({{4, 1}, {6, 1}});
     addWire({{8, 1}, {10, 1}});
     addWire({{12, 1}, {15, 1}, {15, 2}});
     addWire({{15, 4}, {15, 5}, {12, 5}});
-    addWire({{10, 5}, {5, 5}, {5, 7}, {6, 7}});
-    addWire({{8, 7}, {9, 7}, {9, 5}});
-    addWire({{1, 4}, {1, 9}, {5, 9}, {5, 7}});
-    addWire({{2, 7}, {1, 7}}, 0x0000FF);
-    g_boardJunctions.append(JunctionRecord{{5, 7}, 1, {}, {}, {}});
-    g_boardJunctions.append(JunctionRecord{{9, 5}, 1, {}, {}, {}});
-    g_boardJunctions.append(JunctionRecord{{1, 7}, 1, {}, {}, {}});
+    addWire({{10, 5}, {9, 5}});                // 6
+    addWire({{9, 5}, {5, 5}, {5, 7}});         // 7
+    addWire({{8, 7}, {9, 7}, {9, 5}});         // 8
+    addWire({{1, 4}, {1, 7}});                 // 9
+    addWire({{1, 7}, {1, 9}, {5, 9}, {5, 7}}); // 10
+    addWire({{2, 7}, {1, 7}}, 0x0000FF);       // 11
+    addWire({{5, 7}, {6, 7}});                 // 12
+    g_boardJunctions.append(JunctionRecord{{9, 5}, 1, {7}, {6, 8}, {}});
+    g_boardJunctions.append(JunctionRecord{{5, 7}, 1, {12}, {7, 10}, {}});
+    g_boardJunctions.append(JunctionRecord{{1, 7}, 1, {10}, {9, 11}, {}});
     // Meters and motors with their names in the circles, then other kinds with names.
     const std::pair<int, const char*> circles[] = {{43, "V1"}, {39, "A2"}, {33, "M1"}, {35, "G3"}, {44, "W8"},
                                                    {41, "A"},  {45, "U"},  {38, "G"},  {34, "M"}};
@@ -131,6 +138,8 @@ void buildScene() {
     note.text = "注：电压表V1测灯两端电压\r\n第二行";
     g_boardAnnotations.append(note);
     g_boardArrows.append(ArrowRecord{0, 255, 15, 3, 380, 260, -50, -40});
+    for (int i = 1; i <= g_boardComponents.count(); ++i)
+        autoConnectComponent(i);
 }
 
 QImage boardScene(qreal scale, BoardHabits habits) {
@@ -164,7 +173,9 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
         EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-scene-outside" + at));
         if (scale == 1.0) {
-            EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, (folder + "board-scene.aip").toStdString()));
+            FakeServices fake;
+            EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, (folder + "board-scene.aip").toStdString()))
+                << fake.messages.lastText();
         }
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
         buildFullBoard();
