@@ -18,36 +18,8 @@
 
 namespace {
 
-class RedrawingHost : public EditorHost {
-  public:
-    void redrawTable() override { renderArea(0); }
-};
-
-// The full table with annotations on a canvas of the ratio, solved, the editor and the solver
-// redrawing as in the program.
-struct KeptRun {
-    explicit KeptRun(const benchmark::State& state) : canvas(fullTableAt(state.range(0) / 100.0)) {
-        wireFullTableCircuit();
-        addFullTableAnnotations();
-        resetGestureState();
-        setHintSink([](const std::string&) {});
-        setCircuitRedraw([] { renderArea(1); });
-        previousHost = installEditorHost(&host);
-        analyzeCircuit();
-    }
-    ~KeptRun() {
-        installEditorHost(previousHost);
-        setCircuitRedraw({});
-        setHintSink({});
-        resetGestureState();
-    }
-    BenchTableCanvas canvas;
-    RedrawingHost host;
-    EditorHost* previousHost = nullptr;
-};
-
 // Runs `step` (a change and its redraw) at every iteration; `whole` forgets the kept images first.
-void run(benchmark::State& state, KeptRun& run, bool whole, const std::function<void(int)>& step) {
+void run(benchmark::State& state, SolvedTableRun& run, bool whole, const std::function<void(int)>& step) {
     int n = 0;
     for (auto _ : state) {
         if (whole) run.canvas.forget();
@@ -102,19 +74,19 @@ void zigZagPointMoved(int n) {
 }
 
 void BM_ManySmallChanges(benchmark::State& state, bool whole) {
-    KeptRun r(state);
+    SolvedTableRun r(state.range(0) / 100.0, true);
     g_wires.append(windingWire());
     renderArea(1);
     run(state, r, whole, manySmallChanges);
 }
 
 void BM_ZigZagWireAdded(benchmark::State& state, bool whole) {
-    KeptRun r(state);
+    SolvedTableRun r(state.range(0) / 100.0, true);
     run(state, r, whole, zigZagAddedAndGone);
 }
 
 void BM_ZigZagWirePointMoved(benchmark::State& state, bool whole) {
-    KeptRun r(state);
+    SolvedTableRun r(state.range(0) / 100.0, true);
     g_wires.append(zigZagWire(0));
     renderArea(1);
     run(state, r, whole, zigZagPointMoved);
@@ -122,7 +94,7 @@ void BM_ZigZagWirePointMoved(benchmark::State& state, bool whole) {
 
 // A lamp of the circuit held by its body and moved 6 pixels right and back; its wires stretch.
 void BM_PartDrag(benchmark::State& state, bool whole) {
-    KeptRun r(state);
+    SolvedTableRun r(state.range(0) / 100.0, true);
     const int lamp = fullTablePart(Kind::Lamp);
     const ComponentRecord& c = g_components.at(lamp);
     g_selectPressActive = 1;

@@ -2,11 +2,15 @@
 // What the experiment table's benchmarks share: the application, the pictures at a device pixel
 // ratio, and the table's canvas as the main window has it (a back image drawn, the visible one
 // copied from it).
+#include "area/edit/editorHost.h"
+#include "area/edit/gestureState.h"
+#include "area/render/renderArea.h"
 #include "area/render/renderTargets.h"
 #include "model/globals.h"
 #include "platform/qt/retainedImage.h"
 #include "properties/qt/instrumentWindows.h"
 #include "resources/qt/pictureLoader.h"
+#include "solver/analyzeCircuit.h"
 #include "support/fullTable.h"
 
 #include <QApplication>
@@ -66,6 +70,38 @@ class BenchTableCanvas {
   private:
     qreal ratio_;
     BufferedImages images_;
+};
+
+// The full table on a canvas of the ratio (with two dozen annotations when asked), its circuit
+// solved once, the editor and the solver redrawing as in the program.
+class SolvedTableRun {
+  public:
+    explicit SolvedTableRun(qreal ratio, bool annotations = false) : canvas(fullTableAt(ratio)) {
+        wireFullTableCircuit();
+        if (annotations) addFullTableAnnotations();
+        resetGestureState();
+        setHintSink([](const std::string&) {});
+        setCircuitRedraw([] { renderArea(1); });
+        previousHost_ = installEditorHost(&host_);
+        analyzeCircuit();
+    }
+    ~SolvedTableRun() {
+        installEditorHost(previousHost_);
+        setCircuitRedraw({});
+        setHintSink({});
+        resetGestureState();
+    }
+    SolvedTableRun(const SolvedTableRun&) = delete;
+    SolvedTableRun& operator=(const SolvedTableRun&) = delete;
+
+    BenchTableCanvas canvas;
+
+  private:
+    class RedrawingHost : public EditorHost {
+      public:
+        void redrawTable() override { renderArea(0); }
+    } host_;
+    EditorHost* previousHost_ = nullptr;
 };
 
 // Both dial windows (on the table's double-range ammeter and voltmeter) and the multimeter window

@@ -16,33 +16,6 @@
 
 namespace {
 
-class RedrawingHost : public EditorHost {
-  public:
-    void redrawTable() override { renderArea(0); }
-};
-
-// The full table on a canvas of the ratio, solved once, with the editor and the solver
-// redrawing as in the program.
-struct GestureRun {
-    explicit GestureRun(int ratio) : canvas(fullTableAt(ratio)) {
-        wireFullTableCircuit();
-        resetGestureState();
-        setHintSink([](const std::string&) {});
-        setCircuitRedraw([] { renderArea(1); });
-        previousHost = installEditorHost(&host);
-        analyzeCircuit();
-    }
-    ~GestureRun() {
-        installEditorHost(previousHost);
-        setCircuitRedraw({});
-        setHintSink({});
-        resetGestureState();
-    }
-    BenchTableCanvas canvas;
-    RedrawingHost host;
-    EditorHost* previousHost = nullptr;
-};
-
 // The slider of the table's rheostat held and moved between 45 and 55 percent: the current, the
 // needles and the hint change at every step.
 void dragSlider(benchmark::State& state) {
@@ -61,12 +34,12 @@ void dragSlider(benchmark::State& state) {
 }
 
 void BM_SliderDragStep(benchmark::State& state) {
-    GestureRun run(static_cast<int>(state.range(0)));
+    SolvedTableRun run(static_cast<qreal>(state.range(0)));
     dragSlider(state);
 }
 
 void BM_SliderDragStepWithInstruments(benchmark::State& state) {
-    GestureRun run(static_cast<int>(state.range(0)));
+    SolvedTableRun run(static_cast<qreal>(state.range(0)));
     BenchInstrumentWindows windows;
     analyzeCircuit();
     dragSlider(state);
@@ -74,7 +47,7 @@ void BM_SliderDragStepWithInstruments(benchmark::State& state) {
 
 // A lamp held by its body and moved 6 pixels right and back; its wires stretch.
 void BM_PartDragStep(benchmark::State& state) {
-    GestureRun run(static_cast<int>(state.range(0)));
+    SolvedTableRun run(static_cast<qreal>(state.range(0)));
     const int lamp = fullTablePart(Kind::Lamp);
     const ComponentRecord& c = g_components.at(lamp);
     g_selectPressActive = 1;
