@@ -95,14 +95,7 @@ void BM_ZigZagWirePointMoved(benchmark::State& state, bool whole) {
 // A lamp of the circuit held by its body and moved 6 pixels right and back; its wires stretch.
 void BM_PartDrag(benchmark::State& state, bool whole) {
     SolvedTableRun r(state.range(0) / 100.0, true);
-    const int lamp = fullTablePart(Kind::Lamp);
-    const ComponentRecord& c = g_components.at(lamp);
-    g_selectPressActive = 1;
-    g_draggingComponent = 1;
-    g_grabbedComponent = lamp;
-    g_grabX = g_pressX = c.x;
-    g_grabY = g_pressY = c.y;
-    collectComponentWires(c.id, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
+    holdFullTableLamp();
     run(state, r, whole, [](int n) { onDisplayCanvasMouseMove(g_pressX + (n % 2 ? 6 : 0), g_pressY); });
 }
 

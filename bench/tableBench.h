@@ -2,6 +2,7 @@
 // What the experiment table's benchmarks share: the application, the pictures at a device pixel
 // ratio, and the table's canvas as the main window has it (a back image drawn, the visible one
 // copied from it).
+#include "area/edit/attachedWires.h"
 #include "area/edit/editorHost.h"
 #include "area/edit/gestureState.h"
 #include "area/render/renderArea.h"
@@ -103,6 +104,20 @@ class SolvedTableRun {
     } host_;
     EditorHost* previousHost_ = nullptr;
 };
+
+// The lamp of the table's circuit held by its body, as a select press on it leaves the editor;
+// returns its index.
+inline int holdFullTableLamp() {
+    const int lamp = fullTablePart(Kind::Lamp);
+    const ComponentRecord& c = g_components.at(lamp);
+    g_selectPressActive = 1;
+    g_draggingComponent = 1;
+    g_grabbedComponent = lamp;
+    g_grabX = g_pressX = c.x;
+    g_grabY = g_pressY = c.y;
+    collectComponentWires(c.id, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
+    return lamp;
+}
 
 // Both dial windows (on the table's double-range ammeter and voltmeter) and the multimeter window
 // open and registered, as the properties host registers them.

@@ -48,14 +48,7 @@ void BM_SliderDragStepWithInstruments(benchmark::State& state) {
 // A lamp held by its body and moved 6 pixels right and back; its wires stretch.
 void BM_PartDragStep(benchmark::State& state) {
     SolvedTableRun run(static_cast<qreal>(state.range(0)));
-    const int lamp = fullTablePart(Kind::Lamp);
-    const ComponentRecord& c = g_components.at(lamp);
-    g_selectPressActive = 1;
-    g_draggingComponent = 1;
-    g_grabbedComponent = lamp;
-    g_grabX = g_pressX = c.x;
-    g_grabY = g_pressY = c.y;
-    collectComponentWires(c.id, g_wiresFromTerminal, g_wiresToTerminal, g_looseWiresAtTerminal);
+    const int lamp = holdFullTableLamp();
     int step = 0;
     for (auto _ : state) {
         onDisplayCanvasMouseMove(g_pressX + (++step % 2 ? 6 : 0), g_pressY);

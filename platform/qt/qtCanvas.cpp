@@ -89,6 +89,24 @@ TextMeasures& textMeasures() {
 }
 constexpr std::size_t kMostMeasures = 8192;
 
+// The cache's value under `key`, measured on first use; a full cache starts afresh.
+template <class Cache, class Measure>
+const typename Cache::mapped_type& measuredOnce(Cache& cache, std::string key, Measure measure) {
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > kMostMeasures) cache.clear();
+        it = cache.emplace(std::move(key), measure()).first;
+    }
+    return it->second;
+}
+
+std::string textKey(const std::string& fontKey, std::string_view text) {
+    std::string key = fontKey;
+    key += '\x1e';
+    key += text;
+    return key;
+}
+
 // The pixel ratio counts for the ink only, but costs nothing to keep apart.
 std::string fontKey(const FontRecord& f, int dpi, qreal ratio) {
     return f.face + '\x1f' + std::to_string(f.size) + ' ' + std::to_string(f.bold) +
@@ -119,13 +137,7 @@ std::pair<int, int> QtCanvas::lineMeasures() {
         return std::pair<int, int>(fm.ascent(), fm.height());
     };
     if (fontKey_.empty()) return measure();
-    auto& lines = textMeasures().lines;
-    auto it = lines.find(fontKey_);
-    if (it == lines.end()) {
-        if (lines.size() > kMostMeasures) lines.clear();
-        it = lines.emplace(fontKey_, measure()).first;
-    }
-    return it->second;
+    return measuredOnce(textMeasures().lines, fontKey_, measure);
 }
 
 // Drawing again goes onto a scratch image of the same size and density, unclipped, after its
@@ -282,36 +294,18 @@ void QtCanvas::text(int x, int y, std::string_view t) {
 int QtCanvas::textWidth(std::string_view t) {
     auto measure = [&] { return QFontMetrics(painter_->font()).horizontalAdvance(toQ(t)); };
     if (fontKey_.empty()) return measure();
-    auto& widths = textMeasures().widths;
-    std::string key = fontKey_;
-    key += '\x1e';
-    key += t;
-    auto it = widths.find(key);
-    if (it == widths.end()) {
-        if (widths.size() > kMostMeasures) widths.clear();
-        it = widths.emplace(std::move(key), measure()).first;
-    }
-    return it->second;
+    return measuredOnce(textMeasures().widths, textKey(fontKey_, t), measure);
 }
 int QtCanvas::textHeight(std::string_view) {
     return lineMeasures().second;
 }
 
 PixelRect QtCanvas::textInk(std::string_view t) {
-    if (fontKey_.empty())
+    auto measure = [&] {
         return measureTextInk(painter_->font(), toQ(t), image_.devicePixelRatio(), painter_->renderHints());
-    auto& inks = textMeasures().inks;
-    std::string key = fontKey_;
-    key += '\x1e';
-    key += t;
-    auto it = inks.find(key);
-    if (it == inks.end()) {
-        if (inks.size() > kMostMeasures) inks.clear();
-        it = inks.emplace(std::move(key), measureTextInk(painter_->font(), toQ(t), image_.devicePixelRatio(),
-                                                         painter_->renderHints()))
-                 .first;
-    }
-    return it->second;
+    };
+    if (fontKey_.empty()) return measure();
+    return measuredOnce(textMeasures().inks, textKey(fontKey_, t), measure);
 }
 
 // A picture is blended pixel for pixel at the canvas's density, from the device pixel nearest
