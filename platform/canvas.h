@@ -22,6 +22,10 @@ struct PictureRef {
     friend bool operator==(const PictureRef&, const PictureRef&) = default;
 };
 
+// Text this many device pixels high and more is filled from kept outlines rather than through
+// the painter's glyph cache (which stops at 64): slower to draw, the same at every redraw.
+inline constexpr double kLargestCachedGlyphPixels = 60;
+
 class Canvas {
   public:
     virtual ~Canvas() = default;

@@ -26,8 +26,7 @@ class DirtyTiles {
     bool touches(const DrawnCall& call, const PixelRect& box) const;
     // Device pixels of a box on marked tiles, at most.
     long long markedWithin(const PixelRect& box) const;
-    // The marked tiles as rectangles held to the image, row by row, left to right: the bands
-    // a clip region is made of.
+    // The marked tiles as rectangles held to the image, row by row, left to right.
     std::vector<PixelRect> rects() const;
 
   private:

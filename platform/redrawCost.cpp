@@ -1,5 +1,7 @@
 #include "platform/redrawCost.h"
 
+#include "platform/canvas.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -11,9 +13,7 @@ struct OpCost {
     double perBoxPixel;
 };
 
-// Text this many device pixels high and more is filled as outlines (canvasText.h), several times
-// the cost.
-constexpr double kLargestCachedGlyph = 60;
+// Text filled from outlines (kLargestCachedGlyphPixels) costs several times as much.
 constexpr double kOutlineFactor = 8;
 
 OpCost costsOf(DrawOp op) {
@@ -69,7 +69,7 @@ constexpr double kPerBlendedPixel = 0.1;
 double costOf(const DrawnCall& c, const DrawState& state, double ratio, long long box, long long blended) {
     const OpCost cost = costsOf(c.op);
     double perBox = cost.perBoxPixel;
-    if (c.op == DrawOp::Text && state.font.size * 4.0 / 3.0 * ratio >= kLargestCachedGlyph)
+    if (c.op == DrawOp::Text && state.font.size * 4.0 / 3.0 * ratio >= kLargestCachedGlyphPixels)
         perBox *= kOutlineFactor;
     return cost.perCall + cost.perLengthPixel * lineLength(c) * ratio + perBox * static_cast<double>(box) +
            (c.op == DrawOp::Picture ? kPerBlendedPixel * static_cast<double>(blended) : 0.0);

@@ -1,5 +1,7 @@
 #include "platform/qt/canvasText.h"
 
+#include "platform/canvas.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
@@ -15,9 +17,9 @@
 
 namespace {
 
-// Glyphs this many device pixels high and more the painter fills as outlines (QT_MAX_CACHED_GLYPH_SIZE);
-// a little less, so that no text near the limit is left to it.
-constexpr qreal kLargestCachedGlyph = 60;
+// The painter fills glyphs of 64 device pixels and more as outlines (QT_MAX_CACHED_GLYPH_SIZE): the
+// canvas takes over a little below, so that no text near the limit is left to it.
+constexpr qreal kLargestCachedGlyph = kLargestCachedGlyphPixels;
 
 // The glyphs' outlines, without the lines under and through them (drawDecorations), kept while
 // they are drawn: a text taken again could come out a shade different from the part of it still
