@@ -60,7 +60,7 @@ class BenchTableCanvas {
               painter.setRenderHint(QPainter::SmoothPixmapTransform);
           }) {
         setTableTarget({[this](const std::function<void(Canvas&)>& draw) {
-                            images_.draw(QSize(kFullTableWidth, kFullTableHeight), ratio_, draw);
+                            images_.draw(QRect(0, 0, kFullTableWidth, kFullTableHeight), ratio_, draw);
                         },
                         {}});
     }

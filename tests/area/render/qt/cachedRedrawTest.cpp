@@ -241,7 +241,7 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
         QSize size = change.start;
         QRegion changed;
         setTableTarget(
-            {[&](const std::function<void(Canvas&)>& draw) { changed += images.draw(size, ratio, draw); },
+            {[&](const std::function<void(Canvas&)>& draw) { changed += images.draw(QRect(QPoint(), size), ratio, draw); },
              {}});
         renderArea(1);
         changed = QRegion();

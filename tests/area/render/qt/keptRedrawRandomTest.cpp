@@ -97,7 +97,7 @@ class CheckedSession {
         dial2_ = std::make_unique<MeterDialWindow>(2, nullptr);
         meter_ = std::make_unique<MultimeterWindow>(nullptr);
         setTableTarget({[this](const std::function<void(Canvas&)>& draw) {
-                            images_.draw(size_, ratio_, draw);
+                            images_.draw(QRect(QPoint(), size_), ratio_, draw);
                             check("table", images_.back(), images_.front(), draw, true);
                         },
                         {}});
