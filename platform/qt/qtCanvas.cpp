@@ -161,7 +161,8 @@ void QtCanvas::clipToDevice(const std::vector<PixelRect>& rects) {
         scratch.setDevicePixelRatio(image_.devicePixelRatio());
     }
     for (const PixelRect& r : rects)
-        if (const QRect part = QRect(r.x, r.y, r.w, r.h).translated(-origin_) & image_.rect(); !part.isEmpty()) {
+        if (const QRect part = QRect(r.x, r.y, r.w, r.h).translated(-origin_) & image_.rect();
+            !part.isEmpty()) {
             redrawn_.push_back(part);
             tallest_ = std::max(tallest_, part.height());
         }

@@ -71,9 +71,9 @@ class QtCanvas : public Canvas {
     QPainter& devicePainter();
 
     QImage& image_;
-    QPoint origin_;         // in device pixels of the drawing
-    QTransform placement_;  // the painter's transform that puts the origin at the image's corner
-    QImage* target_; // the image drawn on: image_, or the scratch image while drawing again
+    QPoint origin_;        // in device pixels of the drawing
+    QTransform placement_; // the painter's transform that puts the origin at the image's corner
+    QImage* target_;       // the image drawn on: image_, or the scratch image while drawing again
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QPainter> imagePainter_; // image_'s painter while the scratch image is drawn on
     QImage deviceView_;                      // target_'s pixels at one device pixel per pixel

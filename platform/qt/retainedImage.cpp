@@ -109,5 +109,6 @@ QRegion BufferedImages::draw(const QRect& view, qreal ratio, const std::function
     }
     view_ = view;
     origin_ = QPoint(qRound(view.x() * ratio), qRound(view.y() * ratio));
-    return copy_.copy(backImage_, frontImage_, back_.draw(backImage_, draw, origin_)).translated(view.topLeft());
+    return copy_.copy(backImage_, frontImage_, back_.draw(backImage_, draw, origin_))
+        .translated(view.topLeft());
 }

@@ -240,9 +240,10 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
         BufferedImages images(prepareTablePainter);
         QSize size = change.start;
         QRegion changed;
-        setTableTarget(
-            {[&](const std::function<void(Canvas&)>& draw) { changed += images.draw(QRect(QPoint(), size), ratio, draw); },
-             {}});
+        setTableTarget({[&](const std::function<void(Canvas&)>& draw) {
+                            changed += images.draw(QRect(QPoint(), size), ratio, draw);
+                        },
+                        {}});
         renderArea(1);
         changed = QRegion();
         change.apply(size);
