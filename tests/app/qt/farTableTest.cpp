@@ -140,6 +140,16 @@ TEST_F(FarTableWindow, OpensWithImagesOfTheViewAndShowsFarContentWhenScrolledTo)
         EXPECT_EQ(differingRows(images().front(), wholeView()), 0);
         EXPECT_EQ(differingRows(painted(), images().front()), 0);
 
+        // The window made smaller and larger again: the images follow the viewport.
+        const QSize size = window->size();
+        for (const QSize& to : {size - QSize(90, 70), size}) {
+            window->resize(to);
+            QApplication::processEvents();
+            expectImagesOfTheViewport();
+            EXPECT_EQ(differingRows(images().front(), wholeView()), 0);
+            EXPECT_EQ(differingRows(painted(), images().front()), 0);
+        }
+
         if (table.lamp.x < 0) continue;
         // Taken and dragged where it lies on the table; then drawn again only in part.
         setExperimentTool(Tool::select());
