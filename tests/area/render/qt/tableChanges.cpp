@@ -340,6 +340,17 @@ std::string scroll(Rng& rng, TableWindow& w) {
     return viewOnCanvas(w);
 }
 
+// One of the items, picked at random, put with its place (`x`, `y`) at `to`; says which, or
+// nothing when there is none.
+template <class T>
+std::string putOneAt(Rng& rng, OneBased<T>& items, int T::*x, int T::*y, Point to, const char* what) {
+    if (items.empty()) return "";
+    T& item = items.at(between(rng, 1, items.count()));
+    item.*x = to.x;
+    item.*y = to.y;
+    return std::string(", ") + what + " to " + at(to);
+}
+
 // The canvas grows to a table far larger than the window (or shrinks), and a few things go to
 // its far places.
 std::string farTable(Rng& rng, TableWindow& w) {
@@ -349,31 +360,14 @@ std::string farTable(Rng& rng, TableWindow& w) {
         const Point to = anywhere(rng, w);
         switch (between(rng, 0, 3)) {
         case 0:
-            if (g_components.empty()) break;
-            {
-                ComponentRecord& c = g_components.at(between(rng, 1, g_components.count()));
-                c.x = to.x;
-                c.y = to.y;
-            }
-            what += ", a part";
+            what += putOneAt(rng, g_components, &ComponentRecord::x, &ComponentRecord::y, to, "a part");
             break;
         case 1:
-            if (g_annotations.empty()) break;
-            {
-                AnnotationRecord& a = g_annotations.at(between(rng, 1, g_annotations.count()));
-                a.x = to.x;
-                a.y = to.y;
-            }
-            what += ", an annotation";
+            what +=
+                putOneAt(rng, g_annotations, &AnnotationRecord::x, &AnnotationRecord::y, to, "an annotation");
             break;
         case 2:
-            if (g_arrows.empty()) break;
-            {
-                ArrowRecord& a = g_arrows.at(between(rng, 1, g_arrows.count()));
-                a.tailX = to.x;
-                a.tailY = to.y;
-            }
-            what += ", an arrow";
+            what += putOneAt(rng, g_arrows, &ArrowRecord::tailX, &ArrowRecord::tailY, to, "an arrow");
             break;
         default:
             if (g_wires.empty()) break;
@@ -382,9 +376,8 @@ std::string farTable(Rng& rng, TableWindow& w) {
             const Point by{to.x - wire.points.front().x, to.y - wire.points.front().y};
             for (Point& p : wire.points)
                 p = {p.x + by.x, p.y + by.y};
-            what += ", a wire";
+            what += ", a wire to " + at(to);
         }
-        what += " to " + at(to);
     }
     return what;
 }
