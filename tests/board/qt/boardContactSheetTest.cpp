@@ -1,5 +1,5 @@
-// Writes contact sheets of the drawing board's pictures, and a board drawn by the renderer with
-// them (also as a drawing, to open in the program), to look at them as a user would. Runs only
+// Writes contact sheets of the drawing board's pictures, and boards drawn by the renderer with
+// them (also as drawings, to open in the program), to look at them as a user would. Runs only
 // when VARISTELL_CONTACT_SHEET names a folder.
 #include "area/render/pictureCatalog.h"
 #include "board/boardFixture.h"
@@ -142,6 +142,39 @@ void buildScene() {
         autoConnectComponent(i);
 }
 
+// Names written outside the meters' and motors' circles, with wires leaving every terminal
+// along the grid lines: a voltmeter wired across a lamp one row of cells above it, horizontal
+// circles with wires up and down from both ends, upright ones with wires to both sides.
+void buildWiredNames() {
+    resetModel();
+    resetBoardView();
+    resetBoardGestures();
+    addPart(21, 0, 0, "L1");
+    addPart(43, 0, 3, "V1");
+    addWire({{0, 1}, {0, 4}});
+    addWire({{2, 1}, {2, 4}});
+    const std::pair<int, const char*> horizontal[] = {{39, "A12"}, {33, "M1"}, {36, "甲2"}};
+    int col = 4;
+    for (auto [code, label] : horizontal) {
+        addPart(code, col, 3, label, label[0] & 0x80 ? 0 : 1);
+        for (int x : {col, col + 2}) {
+            addWire({{x, 4}, {x, 1}});
+            addWire({{x, 4}, {x, 7}});
+        }
+        col += 4;
+    }
+    const std::pair<int, const char*> upright[] = {{45, "V12"}, {34, "M2"}};
+    col = 1;
+    for (auto [code, label] : upright) {
+        addPart(code, col, 9, label);
+        for (int y : {9, 11}) {
+            addWire({{col + 1, y}, {col - 1, y}});
+            addWire({{col + 1, y}, {col + 3, y}});
+        }
+        col += 6;
+    }
+}
+
 QImage boardScene(qreal scale, BoardHabits habits) {
     g_boardShowNames = habits.showNames;
     g_boardNamesInCircle = habits.namesInCircle;
@@ -178,6 +211,14 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
                 << fake.messages.lastText();
         }
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
+        buildWiredNames();
+        EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-names-wired" + at));
+        if (scale == 1.0) {
+            FakeServices fake;
+            EXPECT_TRUE(
+                saveDocumentPath(DocumentKind::Drawing, (folder + "board-names-wired.aip").toStdString()))
+                << fake.messages.lastText();
+        }
         buildFullBoard();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-full" + at));
     }
