@@ -89,11 +89,15 @@ void addWire(std::vector<Point> points, int colour = 0) {
     g_boardWires.append(WireRecord{++g_boardMaxWireId, std::move(points), colour, "", ""});
 }
 
-// A classroom circuit and a row of every kind, drawn on the board's canvas by the renderer.
-void buildScene() {
+void emptyBoard() {
     resetModel();
     resetBoardView();
     resetBoardGestures();
+}
+
+// A classroom circuit and a row of every kind, drawn on the board's canvas by the renderer.
+void buildScene() {
+    emptyBoard();
     addPart(3, 0, 2, "E");
     addPart(5, 2, 0, "S");
     addPart(21, 6, 0, "L1");
@@ -146,9 +150,7 @@ void buildScene() {
 // along the grid lines: a voltmeter wired across a lamp one row of cells above it, horizontal
 // circles with wires up and down from both ends, upright ones with wires to both sides.
 void buildWiredNames() {
-    resetModel();
-    resetBoardView();
-    resetBoardGestures();
+    emptyBoard();
     addPart(21, 0, 0, "L1");
     addPart(43, 0, 3, "V1");
     addWire({{0, 1}, {0, 4}});
@@ -187,6 +189,12 @@ QImage boardScene(qreal scale, BoardHabits habits) {
     return back;
 }
 
+// Also as a drawing, to open in the program.
+void saveDrawing(const QString& path) {
+    FakeServices fake;
+    EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, path.toStdString())) << fake.messages.lastText();
+}
+
 } // namespace
 
 TEST(BoardContactSheet, WritesThePicturesAndABoard) {
@@ -205,24 +213,14 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
         buildScene();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
         EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-scene-outside" + at));
-        if (scale == 1.0) {
-            FakeServices fake;
-            EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, (folder + "board-scene.aip").toStdString()))
-                << fake.messages.lastText();
-        }
+        if (scale == 1.0) saveDrawing(folder + "board-scene.aip");
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
         buildWiredNames();
         EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-names-wired" + at));
-        if (scale == 1.0) {
-            FakeServices fake;
-            EXPECT_TRUE(
-                saveDocumentPath(DocumentKind::Drawing, (folder + "board-names-wired.aip").toStdString()))
-                << fake.messages.lastText();
-        }
+        if (scale == 1.0) saveDrawing(folder + "board-names-wired.aip");
         buildFullBoard();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-full" + at));
     }
-    resetModel();
-    resetBoardView();
+    emptyBoard();
     releaseBoardPictures();
 }
