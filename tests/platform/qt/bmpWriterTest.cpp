@@ -1,7 +1,12 @@
 #include "platform/qt/bmpWriter.h"
+#include "platform/qt/pictureExport.h"
+#include "support/fakeServices.h"
+#include "support/tempDir.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +67,31 @@ TEST(BmpWriter, AFailedWriteStopsDrawing) {
         drawPlaces(band, top);
     }));
     EXPECT_EQ(bands, 1);
+}
+
+TEST(PictureTooLargeForAFile, RefusedWithItsSizeBeforeTheDialog) {
+    FakeServices fake;
+    const int tallest = tallestBmpPicture(50000);
+    EXPECT_LE(bmpFileBytes(QSize(50000, tallest)), kMostBmpFileBytes);
+    EXPECT_GT(bmpFileBytes(QSize(50000, tallest + 1)), kMostBmpFileBytes);
+    EXPECT_FALSE(saveCanvasPicture(1, QSize(50000, tallest + 1), [](QImage&, int) { FAIL(); }));
+    EXPECT_TRUE(fake.files.requests.empty());
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].title, "提示：");
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "实物图大小为50000×14317像素，超出了BMP图片文件2GB的上限（宽50000像素时最多高14316像素），"
+              "未能保存。\r\n请把器材、导线和标注移近实验台的左上方后再保存。");
+}
+
+TEST(PictureExportFailure, NamesThePathAndLeavesNoFile) {
+    FakeServices fake;
+    TempDir dir;
+    // Written whole, then it cannot take the name: a folder has it.
+    const std::string taken = dir.file("图.bmp");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(taken)));
+    fake.files.saveAnswers.push_back(taken);
+    EXPECT_FALSE(saveCanvasPicture(1, QSize(300, 200), drawPlaces));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "图片未能保存到“" + taken + "”，请检查保存位置是否可写。");
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files), QStringList());
 }
