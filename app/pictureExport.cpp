@@ -2,6 +2,7 @@
 #include "app/experimentWidgets.h"
 #include "app/shellCommands.h"
 #include "app/tableCanvas.h"
+#include "app/tablePicture.h"
 #include "board/qt/drawingBoardWindow.h"
 #include "diagram/qt/diagramWindow.h"
 
@@ -11,10 +12,6 @@
 namespace {
 
 QImage findCanvasPicture(int canvasNumber) {
-    if (canvasNumber == 1) {
-        const ExperimentWidgets* w = experimentWidgets();
-        return w ? w->canvas->pictureOfTable() : QImage();
-    }
     if (canvasNumber == 2) return drawingBoardPicture();
     QWidget* diagram = diagramWindow();
     QWidget* canvas = diagram ? diagram->findChild<QWidget*>(QStringLiteral("电路图画板")) : nullptr;
@@ -25,5 +22,11 @@ QImage findCanvasPicture(int canvasNumber) {
 
 void saveCanvasPicture(int canvasNumber) {
     if (canvasNumber < 1 || canvasNumber > 3) return;
+    if (canvasNumber == 1) {
+        // Drawn anew over all the user can scroll over, one pixel per canvas pixel.
+        if (const ExperimentWidgets* w = experimentWidgets())
+            saveCanvasPicture(1, w->canvas->size(), drawTableBand);
+        return;
+    }
     saveCanvasPicture(canvasNumber, findCanvasPicture(canvasNumber));
 }

@@ -25,7 +25,7 @@ struct BoardEffects {
     int page = -1;           // show this page of "手绘选择夹"; -1 leaves it
     bool selectTool = false; // g_boardTool is now the select tool: switchBoardToSelectTool
     int showPanelFor = 0;    // show this component (1-based) in the board settings panel
-    bool clearPanel = false; // the selected part is gone: empty "名称编辑框" and "类别编辑框"
+    bool clearPanel = false; // the selected part is gone: empty "名称编辑框", "类别编辑框" and its help
     std::optional<Point> openAnnotationAt;   // open the annotation edit box at this press point
     std::optional<BoardLine> wireRubberBand; // after the redraw, straight on the visible canvas
     std::string message;                     // an information box titled "提示：" with this text

@@ -18,8 +18,7 @@ void applyBoardEffects(const BoardEffects& fx) {
     if (w && fx.page >= 0) w->panel()->setCurrentIndex(fx.page);
     if (fx.showPanelFor > 0) refreshSettingsPanel(kPanelTargetBoard, fx.showPanelFor);
     if (fx.clearPanel) {
-        g_boardPanel.name.clear();
-        g_boardPanel.category.clear();
+        g_boardPanel = BoardPanelState{};
         if (w) w->panel()->clearPart();
     }
     if (fx.selectTool) switchBoardToSelectTool();

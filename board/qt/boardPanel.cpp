@@ -111,12 +111,12 @@ QWidget* BoardPanel::buildComponentPage() {
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* help = new QLabel(scroll);
-    help->setObjectName(QStringLiteral("手绘元说明标签"));
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    help->setTextFormat(Qt::PlainText);
-    scroll->setWidget(help);
+    help_ = new QLabel(scroll);
+    help_->setObjectName(QStringLiteral("手绘元说明标签"));
+    help_->setWordWrap(true);
+    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    help_->setTextFormat(Qt::PlainText);
+    scroll->setWidget(help_);
     layout->addWidget(scroll, 1);
     bars_[0] = makeColourBar("手绘元件彩条框", page);
     bars_[0]->onHover = [this] {
@@ -134,6 +134,7 @@ void BoardPanel::showGridIcon(bool gridShown) {
 void BoardPanel::clearPart() {
     name_->clear();
     category_->clear();
+    help_->clear();
 }
 
 bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {

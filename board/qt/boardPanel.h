@@ -34,7 +34,7 @@ class BoardPanel : public QTabWidget {
 
     // ---- Component page ----
     void showGridIcon(bool gridShown);
-    void clearPart(); // empties the name and category boxes
+    void clearPart(); // empties the name and category boxes and the help, as on a new board
     std::function<void()> onNamePress;
     std::function<void(SymbolTurn)> onTurn;
     std::function<void()> onGridIconDoubleClick;
@@ -83,6 +83,7 @@ class BoardPanel : public QTabWidget {
 
     QLineEdit* name_ = nullptr;
     QLineEdit* category_ = nullptr;
+    QLabel* help_ = nullptr;
     QLabel* gridIcon_ = nullptr;
     QLabel* bold_ = nullptr;
     QLabel* italic_ = nullptr;

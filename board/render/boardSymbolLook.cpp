@@ -55,17 +55,19 @@ constexpr std::uint64_t codeSet(std::initializer_list<int> codes) {
 }
 
 // Where our drawing of a symbol reaches into its name's place, the name moves just clear of it:
-// to another point, or left until it ends by a column (a long name beside the symbol). The
-// circles of the meters and the motor are larger than the place was laid out for: the name
-// rises above the marks beside a horizontal circle, or steps right of an upright one; the
-// resistance box's arrow runs up through the places above and right of it.
+// to another point, left until it ends by a column (a long name beside the symbol), or centred
+// on the point's column. The circles of the meters and the motor are larger than the place was
+// laid out for: above a horizontal circle the name stands centred, between the columns that
+// wires from its terminals run up and down, and it steps right of an upright one; the resistance
+// box's arrow runs up through the places above and right of it.
 struct NameShift {
     std::uint64_t codes;
     std::optional<Point> at;
     std::optional<int> endsBy;
+    bool centred = false;
 };
 const NameShift kNameShifts[] = {
-    {codeSet({33, 35, 36, 39, 40, 43, 44}), Point{47, -2}, std::nullopt},
+    {codeSet({33, 35, 36, 39, 40, 43, 44}), Point{30, -11}, std::nullopt, true},
     {codeSet({34, 37, 38, 41, 42, 45, 46}), Point{48, 1}, std::nullopt},
     {codeSet({27}), std::nullopt, 32},
     {codeSet({28}), Point{40, 14}, std::nullopt},
@@ -76,6 +78,7 @@ Point shifted(int code, Point at, int nameWidth) {
     for (const NameShift& s : kNameShifts) {
         if (!((s.codes >> (code - 1)) & 1)) continue;
         if (s.at) at = *s.at;
+        if (s.centred) at.x -= nameWidth / 2;
         if (s.endsBy) at.x = std::min(at.x, *s.endsBy - nameWidth);
     }
     return at;

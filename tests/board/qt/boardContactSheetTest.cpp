@@ -1,5 +1,5 @@
-// Writes contact sheets of the drawing board's pictures, and a board drawn by the renderer with
-// them (also as a drawing, to open in the program), to look at them as a user would. Runs only
+// Writes contact sheets of the drawing board's pictures, and boards drawn by the renderer with
+// them (also as drawings, to open in the program), to look at them as a user would. Runs only
 // when VARISTELL_CONTACT_SHEET names a folder.
 #include "area/render/pictureCatalog.h"
 #include "board/boardFixture.h"
@@ -89,11 +89,15 @@ void addWire(std::vector<Point> points, int colour = 0) {
     g_boardWires.append(WireRecord{++g_boardMaxWireId, std::move(points), colour, "", ""});
 }
 
-// A classroom circuit and a row of every kind, drawn on the board's canvas by the renderer.
-void buildScene() {
+void emptyBoard() {
     resetModel();
     resetBoardView();
     resetBoardGestures();
+}
+
+// A classroom circuit and a row of every kind, drawn on the board's canvas by the renderer.
+void buildScene() {
+    emptyBoard();
     addPart(3, 0, 2, "E");
     addPart(5, 2, 0, "S");
     addPart(21, 6, 0, "L1");
@@ -142,6 +146,37 @@ void buildScene() {
         autoConnectComponent(i);
 }
 
+// Names written outside the meters' and motors' circles, with wires leaving every terminal
+// along the grid lines: a voltmeter wired across a lamp one row of cells above it, horizontal
+// circles with wires up and down from both ends, upright ones with wires to both sides.
+void buildWiredNames() {
+    emptyBoard();
+    addPart(21, 0, 0, "L1");
+    addPart(43, 0, 3, "V1");
+    addWire({{0, 1}, {0, 4}});
+    addWire({{2, 1}, {2, 4}});
+    const std::pair<int, const char*> horizontal[] = {{39, "A12"}, {33, "M1"}, {36, "甲2"}};
+    int col = 4;
+    for (auto [code, label] : horizontal) {
+        addPart(code, col, 3, label, label[0] & 0x80 ? 0 : 1);
+        for (int x : {col, col + 2}) {
+            addWire({{x, 4}, {x, 1}});
+            addWire({{x, 4}, {x, 7}});
+        }
+        col += 4;
+    }
+    const std::pair<int, const char*> upright[] = {{45, "V12"}, {34, "M2"}};
+    col = 1;
+    for (auto [code, label] : upright) {
+        addPart(code, col, 9, label);
+        for (int y : {9, 11}) {
+            addWire({{col + 1, y}, {col - 1, y}});
+            addWire({{col + 1, y}, {col + 3, y}});
+        }
+        col += 6;
+    }
+}
+
 QImage boardScene(qreal scale, BoardHabits habits) {
     g_boardShowNames = habits.showNames;
     g_boardNamesInCircle = habits.namesInCircle;
@@ -152,6 +187,12 @@ QImage boardScene(qreal scale, BoardHabits habits) {
     renderBoard();
     setBoardTarget({});
     return back;
+}
+
+// Also as a drawing, to open in the program.
+void saveDrawing(const QString& path) {
+    FakeServices fake;
+    EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, path.toStdString())) << fake.messages.lastText();
 }
 
 } // namespace
@@ -172,16 +213,14 @@ TEST(BoardContactSheet, WritesThePicturesAndABoard) {
         buildScene();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-scene" + at));
         EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-scene-outside" + at));
-        if (scale == 1.0) {
-            FakeServices fake;
-            EXPECT_TRUE(saveDocumentPath(DocumentKind::Drawing, (folder + "board-scene.aip").toStdString()))
-                << fake.messages.lastText();
-        }
+        if (scale == 1.0) saveDrawing(folder + "board-scene.aip");
         EXPECT_TRUE(boardScene(scale, {1, 0, 0}).save(folder + "board-scene-outside-no-polarity" + at));
+        buildWiredNames();
+        EXPECT_TRUE(boardScene(scale, {1, 0, 1}).save(folder + "board-names-wired" + at));
+        if (scale == 1.0) saveDrawing(folder + "board-names-wired.aip");
         buildFullBoard();
         EXPECT_TRUE(boardScene(scale, {1, 1, 1}).save(folder + "board-full" + at));
     }
-    resetModel();
-    resetBoardView();
+    emptyBoard();
     releaseBoardPictures();
 }

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -227,4 +228,58 @@ TEST_F(BoardDrawing, TheNameBoxRenamesTheSelectedPartThroughTheParameterDialog) 
     EXPECT_EQ(name->text(), QStringLiteral("L9"));
     // The main window's own name box is not the board's.
     EXPECT_NE(child<QLineEdit>("名称编辑框")->text(), QStringLiteral("L9"));
+}
+
+TEST_F(BoardDrawing, APartsHelpLeavesThePanelWithThePart) {
+    auto* help = boardChild<QLabel>("手绘元说明标签");
+    auto* name = boardChild<QLineEdit>("名称编辑框");
+    auto* category = boardChild<QLineEdit>("类别编辑框");
+    // Name, category and help, all empty while nothing is selected, as on a new board.
+    auto panel = [&] {
+        return std::vector<std::string>{name->text().toStdString(), category->text().toStdString(),
+                                        help->text().toStdString()};
+    };
+    EXPECT_EQ(panel(), std::vector<std::string>(3));
+    const TempDir dir;
+    const std::string other = dir.file("other.aip"), bad = dir.file("bad.aip");
+    place(kLamp, {4, 4});
+    fake->files.saveAnswers.push_back(other);
+    toolbarButton("保存");
+    std::ofstream(bad) << "not a drawing";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool kept;
+    } ways[] = {
+        {"another drawing opened",
+         [&] {
+             fake->files.openAnswers.push_back(other);
+             board->menuActions().openDrawing->trigger();
+         },
+         false},
+        {"a file that does not open",
+         [&] {
+             fake->files.openAnswers.push_back(bad);
+             board->menuActions().openDrawing->trigger();
+         },
+         true},
+        {"a new drawing", [&] { board->menuActions().newDrawing->trigger(); }, false},
+        {"the switch deleted",
+         [&] {
+             chooseTool("手绘_删除");
+             click(at({10, 10}));
+         },
+         false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        place(kSwitch, {10, 10});
+        chooseTool("手绘_选择");
+        click(at({10, 10}));
+        ASSERT_TRUE(help->text().startsWith(QStringLiteral("  用选择工具双击绘图区开关")));
+        const std::vector<std::string> shown = panel();
+        fake->messages.choices = {Answer::No}; // the placed switch is not saved
+        way.act();
+        EXPECT_EQ(panel(), way.kept ? shown : std::vector<std::string>(3));
+    }
 }

@@ -3,12 +3,17 @@
 // pixel (inside a circle: between the solid pixels of name and circle), for every code that
 // writes a name, with names inside and outside the circles and the marks shown or hidden, for
 // short and two-digit names and names typed in Chinese, drawn on real images at ratio 1 and 2.
+// A name written outside keeps the same pixel clear of a wire that leaves any of the symbol's
+// terminals along a grid line, up, down or sideways (a long name above a horizontal symbol's
+// right end, where it was laid out, excepted).
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardPictures.h"
 #include "board/render/drawBoardSymbol.h"
+#include "board/render/drawBoardWireSegment.h"
 #include "model/globals.h"
 #include "model/kind.h"
 #include "model/symbolCodes.h"
+#include "text/gbk.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -69,16 +74,60 @@ QRect inkBox(const QImage& image) {
     return box;
 }
 
-// The fewest blank device pixels between the box and a pixel of the symbol.
+struct Wire {
+    std::string what;
+    QRect ink;
+};
+
+// Wires two cells long from each terminal along the grid lines, in every direction but into the
+// symbol, drawn as the board draws them.
+std::vector<Wire> wiresLeaving(int code, qreal scale) {
+    const struct {
+        Side side;
+        const char* name;
+    } terminals[] = {
+        {Side::Left, "left"}, {Side::Right, "right"}, {Side::Top, "top"}, {Side::Bottom, "bottom"}};
+    const struct {
+        Point step;
+        const char* name;
+        Side into; // the direction that runs into the symbol
+    } ways[] = {{{0, -60}, "upward", Side::Bottom},
+                {{0, 60}, "downward", Side::Top},
+                {{-60, 0}, "leftward", Side::Right},
+                {{60, 0}, "rightward", Side::Left}};
+    const SymbolBox box{0, 0};
+    std::vector<Wire> wires;
+    for (const auto& t : terminals) {
+        if (!symbolCodeInfo(code)->hasSide(t.side)) continue;
+        const GridPoint g = box.at(t.side);
+        const Point from{kBox + 30 * g.col, kBox + 30 * g.row};
+        for (const auto& w : ways) {
+            if (w.into == t.side) continue;
+            QImage image = blank(scale);
+            drawOnBoardImage(image, [&](Canvas& canvas) {
+                canvas.setPen(0, 2, PenStyle::Solid);
+                const BoardLine l = boardSegmentPixels(from, {from.x + w.step.x, from.y + w.step.y});
+                canvas.line(l.from.x, l.from.y, l.to.x, l.to.y);
+            });
+            wires.push_back(
+                {std::string("wire leaving the ") + t.name + " terminal " + w.name, inkBox(image)});
+        }
+    }
+    return wires;
+}
+
+// The fewest blank device pixels between two boxes, or between the box and a pixel of the symbol.
+int blankPixelsBetween(const QRect& a, const QRect& b) {
+    const int dx = std::max({a.left() - b.right(), b.left() - a.right(), 0});
+    const int dy = std::max({a.top() - b.bottom(), b.top() - a.bottom(), 0});
+    return std::max(dx, dy) - 1;
+}
+
 int blankPixelsBetween(const QRect& box, const QImage& symbol) {
     int fewest = 1 << 20;
     for (int y = 0; y < symbol.height(); ++y)
-        for (int x = 0; x < symbol.width(); ++x) {
-            if (!inked(symbol, x, y)) continue;
-            const int dx = x < box.left() ? box.left() - x : x > box.right() ? x - box.right() : 0;
-            const int dy = y < box.top() ? box.top() - y : y > box.bottom() ? y - box.bottom() : 0;
-            fewest = std::min(fewest, std::max(dx, dy) - 1);
-        }
+        for (int x = 0; x < symbol.width(); ++x)
+            if (inked(symbol, x, y)) fewest = std::min(fewest, blankPixelsBetween(box, QRect(x, y, 1, 1)));
     return fewest;
 }
 
@@ -110,6 +159,17 @@ class BoardNames : public ::testing::TestWithParam<qreal> {
     }
 };
 
+std::string describe(const QRect& box) {
+    return "name box " + std::to_string(box.x()) + "," + std::to_string(box.y()) + " " +
+           std::to_string(box.width()) + "x" + std::to_string(box.height());
+}
+
+// Where a horizontal symbol's name was laid out, above its right end, a name of more than two
+// bytes reaches the right terminal's column: the symbol leaves no room to grow leftwards.
+bool longAboveTheRightEnd(int code, const std::string& label, Point place) {
+    return place == Point{41, 1} && symbolCodeInfo(code)->hasSide(Side::Right) && gbkLength(label) > 2;
+}
+
 } // namespace
 
 TEST_P(BoardNames, ClearOfTheirSymbols) {
@@ -119,6 +179,7 @@ TEST_P(BoardNames, ClearOfTheirSymbols) {
         const SymbolCodeInfo* info = symbolCodeInfo(code);
         if (!info->kind) continue; // the empty circles stand in no record
         const std::string prefix(kindRow(*info->kind).labelPrefix);
+        const std::vector<Wire> wires = wiresLeaving(code, scale);
         // The box's names, short and long, and names typed in Chinese, written smaller.
         const std::pair<std::string, int> names[] = {
             {prefix + "1", 1}, {prefix + "12", 1}, {"甲", 0}, {"乙2", 0}};
@@ -139,12 +200,15 @@ TEST_P(BoardNames, ClearOfTheirSymbols) {
                     const QImage name = nameOf(c, habits, scale), symbol = symbolOf(c, look, habits, scale);
                     const QRect box = inkBox(name);
                     ASSERT_FALSE(box.isEmpty());
-                    if (*place == kBoardCircleNameOffset)
+                    if (*place == kBoardCircleNameOffset) {
                         EXPECT_GE(blankPixelsBetweenInk(name, symbol, clearance + 1), clearance);
-                    else
-                        EXPECT_GE(blankPixelsBetween(box, symbol), clearance)
-                            << "name box " << box.x() << "," << box.y() << " " << box.width() << "x"
-                            << box.height();
+                        continue;
+                    }
+                    EXPECT_GE(blankPixelsBetween(box, symbol), clearance) << describe(box);
+                    if (longAboveTheRightEnd(code, label, *place)) continue;
+                    for (const Wire& w : wires)
+                        EXPECT_GE(blankPixelsBetween(box, w.ink), clearance)
+                            << w.what << ", " << describe(box);
                 }
     }
 }

@@ -86,21 +86,21 @@ TEST(DrawBoardSymbol, ShortMeterNamesGoIntoTheCircle) {
          {{"V", 122, 220, 14, 1, "宋体"}, {"2", 129, 223, 10, 1, "宋体"}}},
         {"motor", 34, "M", 1, inCircle, 34, {}},
         {"motor, other letter", 33, "D", 1, inCircle, 59, {{"D", 122, 217, 17, 0, "华文中宋"}}},
-        {"a double-byte name is never inside", 39, "安", 0, inCircle, 39, {{"安", 147, 198, 11, 0, "宋体"}}},
+        {"a double-byte name is never inside", 39, "安", 0, inCircle, 39, {{"安", 123, 189, 11, 0, "宋体"}}},
         {"three bytes are too long",
          39,
          "A12",
          1,
          inCircle,
          39,
-         {{"A", 147, 198, 14, 1, "宋体"}, {"12", 154, 201, 10, 1, "宋体"}}},
+         {{"A", 120, 189, 14, 1, "宋体"}, {"12", 127, 192, 10, 1, "宋体"}}},
         {"names written outside",
          43,
          "V1",
          1,
          outside,
          43,
-         {{"V", 147, 198, 14, 1, "宋体"}, {"1", 154, 201, 10, 1, "宋体"}}},
+         {{"V", 123, 189, 14, 1, "宋体"}, {"1", 130, 192, 10, 1, "宋体"}}},
         {"names hidden: no label at all", 43, "W", 1, hidden, 43, {}},
         {"names hidden, two bytes", 43, "V1", 1, hidden, 43, {}},
         {"a lamp's name is never inside", 21, "L", 1, inCircle, 21, {{"L", 141, 201, 14, 1, "宋体"}}},
@@ -114,19 +114,19 @@ TEST(DrawBoardSymbol, ShortMeterNamesGoIntoTheCircle) {
 }
 
 TEST(DrawBoardSymbol, NamesByPlaceAndNeverForTheSupply) {
-    // The recording canvas writes 7 pixels a byte: "K" is 7 wide, "K1234" 35. In the last seven rows
-    // the names stand clear of our drawing: above the marks beside a horizontal circle, right of an
-    // upright one, above the resistance box's arrow, and long names end before the symbol.
+    // The recording canvas writes 7 pixels a byte: "K" is 7 wide, "K1234" 35. In the last eight rows
+    // the names stand clear of our drawing: centred above a horizontal circle, right of an upright
+    // one, above the resistance box's arrow, and long names end before the symbol.
     const struct {
         int code;
         const char* label;
         Point at;
     } places[] = {
-        {5, "K", {41, 1}},      {8, "K", {41, 1}},        {47, "K", {41, 1}},      {9, "K", {20, 40}},
-        {23, "K", {20, 40}},    {12, "K", {20, 1}},       {25, "K", {20, 1}},      {15, "K", {40, 20}},
-        {18, "K", {0, 20}},     {24, "K", {0, 20}},       {58, "K", {0, 20}},      {27, "K", {20, 1}},
-        {36, "K", {47, -2}},    {33, "K", {47, -2}},      {45, "K", {48, 1}},      {28, "K", {40, 14}},
-        {27, "K1234", {-3, 1}}, {18, "K1234", {-12, 20}}, {32, "K1234", {-12, 20}}};
+        {5, "K", {41, 1}},      {8, "K", {41, 1}},        {47, "K", {41, 1}},       {9, "K", {20, 40}},
+        {23, "K", {20, 40}},    {12, "K", {20, 1}},       {25, "K", {20, 1}},       {15, "K", {40, 20}},
+        {18, "K", {0, 20}},     {24, "K", {0, 20}},       {58, "K", {0, 20}},       {27, "K", {20, 1}},
+        {36, "K", {27, -11}},   {33, "K", {27, -11}},     {45, "K", {48, 1}},       {28, "K", {40, 14}},
+        {27, "K1234", {-3, 1}}, {18, "K1234", {-12, 20}}, {32, "K1234", {-12, 20}}, {43, "K1234", {13, -11}}};
     for (const auto& p : places) {
         SCOPED_TRACE(std::to_string(p.code) + " " + p.label);
         Drawn d = draw(part(p.code, p.label, 1), {1, 0, 1});
