@@ -43,15 +43,6 @@ void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
     update(back_->images.draw(shown, devicePixelRatioF(), draw));
 }
 
-QImage TableCanvas::pictureOfTable() const {
-    const QImage& shown = shownImage();
-    if (shown.devicePixelRatio() == 1.0) return shown;
-    QImage logical =
-        shown.scaled(back_->images.view().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    logical.setDevicePixelRatio(1.0);
-    return logical;
-}
-
 void TableCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect drawn = back_->images.view();

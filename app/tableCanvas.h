@@ -26,8 +26,6 @@ class TableCanvas : public QWidget {
     const QImage& shownImage() const { return back_->images.front(); }
     // The part of the canvas its parent shows (the scroll area's viewport), in canvas pixels.
     QRect view() const;
-    // What the canvas shows in view, one pixel per canvas pixel (for saving as a picture).
-    QImage pictureOfTable() const;
     // Draws the view on the back buffer, then copies it to the canvas.
     void drawAndPresent(const std::function<void(class Canvas&)>& draw);
 
