@@ -1,7 +1,8 @@
 #pragma once
 // Canvas on a QImage (a back buffer or a window's only canvas). The image may hold a part of a
 // larger drawing: its top-left device pixel is then the drawing's `deviceOrigin`, and every call
-// is drawn where it lies in the drawing, so the part equals the same pixels of the whole.
+// is drawn where it lies in the drawing (a line the image's edge cuts is shaded from the edge on,
+// a little differently from the same line in another part).
 #include "platform/canvas.h"
 
 #include <QColor>
