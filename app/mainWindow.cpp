@@ -131,7 +131,8 @@ void MainWindow::buildCentre() {
     annotations_->onRightPress = [] { switchToSelectTool(); };
     canvas_->beforeLeftPress = [] { commitExperimentAnnotation(); };
     canvas_->annotationPress = [](int x, int y) { openExperimentAnnotation(x, y); };
-    connect(canvas_, &TableCanvas::resized, this, [this] {
+    // Drawn as soon as another part of the table comes into view, before it is painted.
+    connect(canvas_, &TableCanvas::viewChanged, this, [this] {
         if (!fittingCanvas_) renderArea(0);
     });
 

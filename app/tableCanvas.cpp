@@ -4,7 +4,7 @@
 #include "model/globals.h"
 
 #include <QMouseEvent>
-
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -26,32 +26,62 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent), back_(new BackCanva
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 200);
+    watchedParent_ = parentWidget();
+    if (watchedParent_) watchedParent_->installEventFilter(this);
+}
+
+QRect TableCanvas::view() const {
+    const QWidget* parent = parentWidget();
+    return parent ? rect() & QRect(-pos(), parent->size()) : rect();
 }
 
 void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
+    QRect shown = view();
+    if (shown.isEmpty()) shown = QRect(0, 0, 1, 1);
+    back_->resize(shown.size());
     // The back buffer has the screen's pixel density, so the pictures stay crisp on dense screens.
-    back_->resize(size());
-    update(back_->images.draw(size().expandedTo(QSize(1, 1)), devicePixelRatioF(), draw));
+    update(back_->images.draw(shown, devicePixelRatioF(), draw));
 }
 
-QImage TableCanvas::pictureOfTable() const {
-    const QImage& shown = shownImage();
-    if (shown.devicePixelRatio() == 1.0) return shown;
-    QImage logical = shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    logical.setDevicePixelRatio(1.0);
-    return logical;
-}
-
-void TableCanvas::paintEvent(QPaintEvent*) {
+void TableCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (shownImage().isNull())
-        p.fillRect(rect(), Qt::white);
-    else
-        p.drawImage(0, 0, shownImage());
+    const QRect drawn = back_->images.view();
+    QRegion rest(event->rect());
+    if (!shownImage().isNull()) {
+        p.drawImage(drawn.topLeft(), shownImage());
+        rest -= drawn;
+    }
+    for (const QRect& r : rest)
+        p.fillRect(r, Qt::white);
 }
 
-void TableCanvas::resizeEvent(QResizeEvent*) {
-    emit resized();
+// Scrolling moves the canvas within its parent; the part in view is drawn before it is painted.
+bool TableCanvas::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        if (watchedParent_) watchedParent_->removeEventFilter(this);
+        watchedParent_ = parentWidget();
+        if (watchedParent_) watchedParent_->installEventFilter(this);
+        noticeView();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        noticeView();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+bool TableCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedParent_ && event->type() == QEvent::Resize) noticeView();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TableCanvas::noticeView() {
+    if (view() != back_->images.view()) emit viewChanged();
 }
 
 namespace {

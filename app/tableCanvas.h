@@ -1,7 +1,8 @@
 #pragma once
-// The experiment canvas "显示画板" and its hidden back buffer "后台画板". The renderer draws the
-// table on the back buffer; the canvas shows the copy and hands the mouse to the editor's hooks.
-// Both images are kept: a redraw draws and copies only what changed.
+// The experiment canvas "显示画板" and its hidden back buffer "后台画板". The canvas is as large as
+// the table (it scrolls), but the renderer draws on the back buffer only the part of it in view;
+// the canvas shows the copy there and hands the mouse, in table coordinates, to the editor's
+// hooks. Both images are kept: a redraw draws and copies only what changed.
 #include "platform/qt/retainedImage.h"
 
 #include <QImage>
@@ -23,9 +24,9 @@ class TableCanvas : public QWidget {
 
     BackCanvas* backCanvas() const { return back_; }
     const QImage& shownImage() const { return back_->images.front(); }
-    // What the canvas shows, one pixel per canvas pixel (for saving as a picture).
-    QImage pictureOfTable() const;
-    // Draws on the back buffer (sized to the canvas), then copies it to the canvas.
+    // The part of the canvas its parent shows (the scroll area's viewport), in canvas pixels.
+    QRect view() const;
+    // Draws the view on the back buffer, then copies it to the canvas.
     void drawAndPresent(const std::function<void(class Canvas&)>& draw);
 
     // Called before a left press goes anywhere else (commits a pending annotation), and for a
@@ -34,16 +35,21 @@ class TableCanvas : public QWidget {
     std::function<void(int x, int y)> annotationPress;
 
   signals:
-    void resized();
+    // The part in view is no longer the part drawn (resized, scrolled, the window resized).
+    void viewChanged();
 
   protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void noticeView();
+
     BackCanvas* back_;
+    QWidget* watchedParent_ = nullptr;
 };

@@ -1,9 +1,10 @@
 // The kept redraw's worst cases beside drawing everything, on the full table of the tests with its
 // live circuit and two dozen annotations: many small changes at once (every needle and lamp, a
 // selection moving between long wires), a long zig-zag wire added and taken away or one of its
-// points moved, and a part dragged through the editor. Each case runs twice, kept (what the
-// program does) and whole (the same step with nothing kept); the kept one should stay within
-// 1.2 x the whole one. The argument is the device pixel ratio in hundredths.
+// points moved, a part dragged through the editor, the view scrolled, and the first redraw after
+// the window was resized. Each case runs twice, kept (what the program does) and whole (the same
+// step with nothing kept); the kept one should stay within 1.2 x the whole one. The argument is
+// the device pixel ratio in hundredths.
 #include "area/edit/attachedWires.h"
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/editorHost.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -113,9 +115,53 @@ void BM_PartDrag(benchmark::State& state, bool whole) {
         ->Repetitions(10)                                                                                    \
         ->ReportAggregatesOnly(true)
 
+// The view (1000 x 600 of the table) scrolled by a wheel's notch, 60 pixels, down and back: a
+// scroll draws the whole view, so the kept case should cost what the whole one does.
+void BM_ScrollStep(benchmark::State& state, bool whole) {
+    SolvedTableRun r(state.range(0) / 100.0, true);
+    r.canvas.setView(QRect(300, 100, 1000, 600));
+    renderArea(0);
+    run(state, r, whole, [&r](int n) {
+        r.canvas.setView(QRect(300, n % 2 ? 160 : 100, 1000, 600));
+        renderArea(0);
+    });
+}
+
+// The first redraw after the window was resized (the resize's own redraw not timed): lamps and
+// needles changed. Kept, it should cost no more than after any other redraw.
+void BM_FirstRedrawAfterResize(benchmark::State& state, bool whole) {
+    SolvedTableRun r(state.range(0) / 100.0, true);
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        r.canvas.setView(n % 2 ? QRect(0, 0, kFullTableWidth, kFullTableHeight) : QRect(0, 0, 1540, 860));
+        renderArea(0);
+        if (whole) r.canvas.forget();
+        const auto start = std::chrono::steady_clock::now();
+        manySmallChanges(n);
+        benchmark::DoNotOptimize(r.canvas.shown().constBits());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 KEPT_BENCHMARK(BM_ManySmallChanges);
 KEPT_BENCHMARK(BM_ZigZagWireAdded);
 KEPT_BENCHMARK(BM_ZigZagWirePointMoved);
 KEPT_BENCHMARK(BM_PartDrag);
+KEPT_BENCHMARK(BM_ScrollStep);
+
+#define AFTER_RESIZE_BENCHMARK(variant, whole)                                                               \
+    BENCHMARK_CAPTURE(BM_FirstRedrawAfterResize, variant, whole)                                             \
+        ->Arg(100)                                                                                           \
+        ->Arg(125)                                                                                           \
+        ->Arg(150)                                                                                           \
+        ->Arg(200)                                                                                           \
+        ->UseManualTime()                                                                                    \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Repetitions(10)                                                                                    \
+        ->ReportAggregatesOnly(true)
+AFTER_RESIZE_BENCHMARK(kept, false);
+AFTER_RESIZE_BENCHMARK(whole, true);
 
 } // namespace

@@ -59,17 +59,18 @@ class BenchTableCanvas {
               painter.setRenderHint(QPainter::Antialiasing);
               painter.setRenderHint(QPainter::SmoothPixmapTransform);
           }) {
-        setTableTarget({[this](const std::function<void(Canvas&)>& draw) {
-                            images_.draw(QSize(kFullTableWidth, kFullTableHeight), ratio_, draw);
-                        },
-                        {}});
+        setTableTarget(
+            {[this](const std::function<void(Canvas&)>& draw) { images_.draw(view_, ratio_, draw); }, {}});
     }
     ~BenchTableCanvas() { setTableTarget({}); }
     const QImage& shown() const { return images_.front(); }
     void forget() { images_.forget(); }
+    // The part of the table in view (the whole table unless set), drawn from the next redraw on.
+    void setView(const QRect& view) { view_ = view; }
 
   private:
     qreal ratio_;
+    QRect view_{0, 0, kFullTableWidth, kFullTableHeight};
     BufferedImages images_;
 };
 

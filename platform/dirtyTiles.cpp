@@ -41,17 +41,17 @@ DirtyTiles::DirtyTiles(const PixelRect& device, double ratio)
     : device_(device), ratio_(ratio), cols_(tilesFor(device.w, kTile)), rows_(tilesFor(device.h, kTile)),
       tiles_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), 0) {}
 
-PixelRect DirtyTiles::deviceBox(const PixelRect& box) const {
+PixelRect deviceBoxOf(const PixelRect& box, const PixelRect& device, double ratio) {
     if (box.empty()) return {};
-    if (ratio_ == 1.0) return box.intersected(device_);
+    if (ratio == 1.0) return box.intersected(device);
     // Held to the image before rounding: a clear's box reaches far beyond what an int holds once
     // scaled.
-    const int l = floorOf(std::max(box.x * ratio_ + kSlack, static_cast<double>(device_.x)));
-    const int t = floorOf(std::max(box.y * ratio_ + kSlack, static_cast<double>(device_.y)));
+    const int l = floorOf(std::max(box.x * ratio + kSlack, static_cast<double>(device.x)));
+    const int t = floorOf(std::max(box.y * ratio + kSlack, static_cast<double>(device.y)));
     const int r = ceilOf(
-        std::min(static_cast<double>(box.right()) * ratio_ - kSlack, static_cast<double>(device_.right())));
+        std::min(static_cast<double>(box.right()) * ratio - kSlack, static_cast<double>(device.right())));
     const int b = ceilOf(
-        std::min(static_cast<double>(box.bottom()) * ratio_ - kSlack, static_cast<double>(device_.bottom())));
+        std::min(static_cast<double>(box.bottom()) * ratio - kSlack, static_cast<double>(device.bottom())));
     if (r <= l || b <= t) return {};
     return {l, t, r - l, b - t};
 }

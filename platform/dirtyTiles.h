@@ -9,6 +9,10 @@
 
 #include <vector>
 
+// The device pixels of `device` (an image's, placed in the drawing) a box of canvas pixels can
+// touch at `ratio`, every partly covered one included; empty when the box misses the image.
+PixelRect deviceBoxOf(const PixelRect& canvasBox, const PixelRect& device, double ratio);
+
 class DirtyTiles {
   public:
     static constexpr int kTile = 16; // device pixels a side
@@ -21,7 +25,7 @@ class DirtyTiles {
     bool any() const { return marked_ > 0; }
     long long area() const { return area_; } // marked device pixels
     // The device pixels of a call's box, held to the image.
-    PixelRect deviceBox(const PixelRect& canvasBox) const;
+    PixelRect deviceBox(const PixelRect& canvasBox) const { return deviceBoxOf(canvasBox, device_, ratio_); }
     // Whether the call, whose device box is `box`, can touch a marked tile.
     bool touches(const DrawnCall& call, const PixelRect& box) const;
     // Device pixels of a box on marked tiles, at most.

@@ -52,6 +52,15 @@ Plan planOf(const DrawingRecord& before, const DrawingRecord& after, const Drawi
     return plan;
 }
 
+// The calls whose boxes reach the image: on a table far larger than the window, only what is in
+// view is drawn.
+std::vector<char> callsInView(const DrawingRecord& record, const PixelRect& device, double ratio) {
+    std::vector<char> chosen(record.calls.size());
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        chosen[i] = !deviceBoxOf(record.calls[i].bounds, device, ratio).empty();
+    return chosen;
+}
+
 } // namespace
 
 RetainedDrawing::Result RetainedDrawing::draw(Canvas& canvas, std::uint64_t surface,
@@ -71,7 +80,8 @@ RetainedDrawing::Result RetainedDrawing::draw(Canvas& canvas, std::uint64_t surf
     }
     canvas.unclip();
     if (result.whole) {
-        now.replay(canvas);
+        const std::vector<char> inView = callsInView(now, device, canvas.pixelRatio());
+        now.replay(canvas, &inView);
         result.changed = {device};
     } else if (!plan.rects.empty()) {
         canvas.clipToDevice(plan.rects);

@@ -6,7 +6,8 @@
 // them, each once and in order, under one clip. Everywhere else the same calls lie in the same
 // order on the canvas, so the result is the whole drawing, pixel for pixel, and no caller has to
 // say what changed: a change nobody announced cannot leave a stale picture. When drawing again
-// would cost about as much as drawing everything, everything is drawn.
+// would cost about as much as drawing everything, everything is drawn. A canvas may hold a part
+// of the drawing (its devicePixels): calls whose boxes miss it are not drawn.
 #include "platform/drawingRecord.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class RetainedDrawing {
     };
 
     // Draws `draw` on `canvas`. `surface` stands for everything outside the calls that decides
-    // their pixels (the canvas's size and density, the pictures it draws): when it differs from
+    // their pixels (the canvas's size, density and place, the pictures it draws): when it differs from
     // the last draw's, or the canvas no longer holds the last drawing (forget), all is drawn.
     Result draw(Canvas& canvas, std::uint64_t surface, const std::function<void(Canvas&)>& draw);
     // The next draw draws everything: the canvas was drawn on or replaced behind this drawing.

@@ -115,8 +115,15 @@ std::string fontKey(const FontRecord& f, int dpi, qreal ratio) {
 }
 } // namespace
 
-QtCanvas::QtCanvas(QImage& image)
-    : image_(image), target_(&image), painter_(std::make_unique<QPainter>(&image)) {
+// The origin moves the drawing by whole device pixels: the painter's transform maps a canvas
+// pixel to its device pixel in the drawing, less the origin.
+QtCanvas::QtCanvas(QImage& image, QPoint deviceOrigin)
+    : image_(image), origin_(deviceOrigin), target_(&image), painter_(std::make_unique<QPainter>(&image)) {
+    if (!origin_.isNull()) {
+        const qreal ratio = image_.devicePixelRatio();
+        placement_ = QTransform::fromTranslate(-origin_.x() / ratio, -origin_.y() / ratio);
+        painter_->setWorldTransform(placement_);
+    }
     defaultFont_ = painter_->font();
     restoreDefaults();
 }
@@ -154,7 +161,8 @@ void QtCanvas::clipToDevice(const std::vector<PixelRect>& rects) {
         scratch.setDevicePixelRatio(image_.devicePixelRatio());
     }
     for (const PixelRect& r : rects)
-        if (const QRect part = QRect(r.x, r.y, r.w, r.h) & image_.rect(); !part.isEmpty()) {
+        if (const QRect part = QRect(r.x, r.y, r.w, r.h).translated(-origin_) & image_.rect();
+            !part.isEmpty()) {
             redrawn_.push_back(part);
             tallest_ = std::max(tallest_, part.height());
         }
@@ -164,6 +172,7 @@ void QtCanvas::clipToDevice(const std::vector<PixelRect>& rects) {
     devicePainter_.reset();
     auto drawer = std::make_unique<QPainter>(&scratch);
     drawer->setRenderHints(painter_->renderHints());
+    drawer->setWorldTransform(placement_);
     imagePainter_ = std::exchange(painter_, std::move(drawer));
     target_ = &scratch;
     restoreDefaults();
@@ -317,7 +326,7 @@ PixelRect QtCanvas::textInk(std::string_view t) {
 // cores are busy.
 void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
     const qreal ratio = image_.devicePixelRatio();
-    if (w <= 0 || h <= 0 || !painter_->worldTransform().isIdentity()) {
+    if (w <= 0 || h <= 0 || painter_->worldTransform() != placement_) {
         const QImage& img = transparentPictureFromTable(p.table, p.number);
         if (!img.isNull()) painter_->drawImage(QRect(x, y, w, h), img);
         return;
@@ -327,7 +336,7 @@ void QtCanvas::picture(const PictureRef& p, int x, int y, int w, int h) {
     if (img.isNull()) return;
     constexpr int kStrip = 64;
     const QImage pixels(img.constBits(), img.width(), img.height(), img.bytesPerLine(), img.format());
-    const QPoint at(qRound(x * ratio), qRound(y * ratio));
+    const QPoint at = QPoint(qRound(x * ratio), qRound(y * ratio)) - origin_;
     QPainter& blender = devicePainter();
     const std::vector<QRect> parts = partsRedrawn(QRect(at, pixels.size()));
     if (!parts.empty()) {

@@ -1,11 +1,16 @@
 #pragma once
-// Canvas on a QImage (a back buffer or a window's only canvas).
+// Canvas on a QImage (a back buffer or a window's only canvas). The image may hold a part of a
+// larger drawing: its top-left device pixel is then the drawing's `deviceOrigin`, and every call
+// is drawn where it lies in the drawing (a line the image's edge cuts is shaded from the edge on,
+// a little differently from the same line in another part).
 #include "platform/canvas.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+#include <QTransform>
 
 #include <memory>
 #include <string>
@@ -18,7 +23,7 @@ QFont toQFont(const FontRecord& font);
 
 class QtCanvas : public Canvas {
   public:
-    explicit QtCanvas(QImage& image);
+    explicit QtCanvas(QImage& image, QPoint deviceOrigin = {});
     ~QtCanvas() override;
 
     QPainter& painter() { return *painter_; }
@@ -29,7 +34,9 @@ class QtCanvas : public Canvas {
     int width() const override;
     int height() const override;
     double pixelRatio() const override { return image_.devicePixelRatio(); }
-    PixelRect devicePixels() const override { return {0, 0, image_.width(), image_.height()}; }
+    PixelRect devicePixels() const override {
+        return {origin_.x(), origin_.y(), image_.width(), image_.height()};
+    }
     void setPen(int colour, int width, PenStyle style) override;
     void setPenCap(PenCap cap) override;
     void setBrush(int colour) override;
@@ -65,7 +72,9 @@ class QtCanvas : public Canvas {
     QPainter& devicePainter();
 
     QImage& image_;
-    QImage* target_; // the image drawn on: image_, or the scratch image while drawing again
+    QPoint origin_;        // in device pixels of the drawing
+    QTransform placement_; // the painter's transform that puts the origin at the image's corner
+    QImage* target_;       // the image drawn on: image_, or the scratch image while drawing again
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QPainter> imagePainter_; // image_'s painter while the scratch image is drawn on
     QImage deviceView_;                      // target_'s pixels at one device pixel per pixel

@@ -8,10 +8,21 @@
 
 namespace {
 
-std::uint64_t surfaceOf(const QImage& image) {
+std::uint64_t surfaceOf(const QImage& image, QPoint origin) {
     std::uint64_t key = static_cast<std::uint64_t>(image.width()) << 40 ^
                         static_cast<std::uint64_t>(image.height()) << 16 ^ pictureTablesGeneration();
-    return key * 31 + static_cast<std::uint64_t>(std::llround(image.devicePixelRatio() * 1024));
+    key = key * 31 + static_cast<std::uint64_t>(std::llround(image.devicePixelRatio() * 1024));
+    return (key * 31 + static_cast<std::uint32_t>(origin.x())) * 31 + static_cast<std::uint32_t>(origin.y());
+}
+
+// Touched once, so that its pages are there when it is first drawn on.
+void makeScratchFor(QImage& scratch, const QImage& image) {
+    if (scratch.size() == image.size() && scratch.format() == image.format() &&
+        scratch.devicePixelRatio() == image.devicePixelRatio())
+        return;
+    scratch = QImage(image.size(), image.format());
+    scratch.setDevicePixelRatio(image.devicePixelRatio());
+    scratch.fill(0);
 }
 
 // The image's own pixels a rectangle of device pixels reaches, every partly covered one included.
@@ -42,12 +53,13 @@ void copyPixels(const QImage& from, QImage& to, const QRect& device) {
 
 } // namespace
 
-QRegion RetainedImage::draw(QImage& image, const std::function<void(Canvas&)>& draw) {
+QRegion RetainedImage::draw(QImage& image, const std::function<void(Canvas&)>& draw, QPoint deviceOrigin) {
     if (image.cacheKey() != heldKey_) drawing_.forget();
-    const std::uint64_t surface = surfaceOf(image);
+    makeScratchFor(scratch_, image);
+    const std::uint64_t surface = surfaceOf(image, deviceOrigin);
     RetainedDrawing::Result result;
     {
-        QtCanvas canvas(image);
+        QtCanvas canvas(image, deviceOrigin);
         canvas.setScratch(&scratch_);
         if (prepare) prepare(canvas.painter());
         result = drawing_.draw(canvas, surface, draw);
@@ -56,7 +68,7 @@ QRegion RetainedImage::draw(QImage& image, const std::function<void(Canvas&)>& d
     std::vector<QRect> rects;
     rects.reserve(result.changed.size());
     for (const PixelRect& r : result.changed)
-        rects.emplace_back(r.x, r.y, r.w, r.h);
+        rects.emplace_back(r.x - deviceOrigin.x(), r.y - deviceOrigin.y(), r.w, r.h);
     // The drawing gives rows of rectangles, as a region holds them.
     QRegion changed;
     changed.setRects(rects.data(), static_cast<int>(rects.size()));
@@ -85,13 +97,18 @@ QRegion ImageCopy::copy(const QImage& from, QImage& to, const QRegion& changed) 
     return copied;
 }
 
-QRegion BufferedImages::draw(QSize size, qreal ratio, const std::function<void(Canvas&)>& draw) {
-    const QSize device = (QSizeF(size) * ratio).toSize();
+// The view's corner is rounded to a whole device pixel: every call then lies on the same device
+// pixels, relative to each other, wherever the view is.
+QRegion BufferedImages::draw(const QRect& view, qreal ratio, const std::function<void(Canvas&)>& draw) {
+    const QSize device = (QSizeF(view.size()) * ratio).toSize();
     if (backImage_.size() != device || backImage_.devicePixelRatio() != ratio) {
         backImage_ = QImage(device, QImage::Format_RGB32);
         backImage_.setDevicePixelRatio(ratio);
         frontImage_ = QImage(device, QImage::Format_RGB32);
         frontImage_.setDevicePixelRatio(ratio);
     }
-    return copy_.copy(backImage_, frontImage_, back_.draw(backImage_, draw));
+    view_ = view;
+    origin_ = QPoint(qRound(view.x() * ratio), qRound(view.y() * ratio));
+    return copy_.copy(backImage_, frontImage_, back_.draw(backImage_, draw, origin_))
+        .translated(view.topLeft());
 }

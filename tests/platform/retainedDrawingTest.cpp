@@ -196,6 +196,51 @@ TEST(RetainedDrawing, DrawsAgainInDevicePixelsUpToTheImagesLastPixel) {
     }
 }
 
+// A canvas may hold a part of the drawing (the view of a table far larger than the window): drawn
+// whole, it gets only the calls whose boxes reach its device pixels, one reaching it by a pixel
+// included; a change is marked where it lies in the drawing, within the part.
+TEST(RetainedDrawing, DrawsOnlyTheCallsThatReachAPartOfTheDrawing) {
+    for (const double ratio : {1.0, 1.25, 2.0}) {
+        SCOPED_TRACE(ratio);
+        ClipRecordingCanvas canvas(800, 600);
+        canvas.ratio = ratio;
+        // The part from canvas pixel (4000, 3000) on.
+        canvas.device = {static_cast<int>(4000 * ratio), static_cast<int>(3000 * ratio),
+                         static_cast<int>(800 * ratio), static_cast<int>(600 * ratio)};
+        RetainedDrawing kept;
+        int moved = 4100;
+        auto draw = [&](RetainedDrawing::Result* result = nullptr) {
+            canvas.reset();
+            const auto r = kept.draw(canvas, 1, [&](Canvas& c) {
+                c.clear(0xFFFFFF);
+                c.setPen(0, 1); // reaching 3 pixels beyond its points
+                c.line(100, 100, 300, 100);
+                c.line(3990, 3100, 3996, 3100); // its box ends just left of the part
+                c.line(3990, 3200, 3997, 3200); // its box reaches the part's first column
+                c.line(3000, 3300, 6000, 3300);
+                c.line(moved, 3400, moved + 50, 3400);
+                c.line(4900, 3500, 5000, 3500);
+            });
+            if (result) *result = r;
+            std::vector<std::string> lines;
+            for (const auto& call : canvas.callsOf("line"))
+                lines.push_back(call.describe());
+            return lines;
+        };
+        EXPECT_EQ(draw(), (std::vector<std::string>{"line 3990 3200 3997 3200", "line 3000 3300 6000 3300",
+                                                    "line 4100 3400 4150 3400"}));
+        moved = 4120;
+        RetainedDrawing::Result result;
+        EXPECT_EQ(draw(&result), std::vector<std::string>{"line 4120 3400 4170 3400"});
+        ASSERT_FALSE(result.whole);
+        for (const PixelRect& r : result.changed) {
+            EXPECT_EQ(r.intersected(canvas.device), r);
+            EXPECT_TRUE(r.intersects({static_cast<int>(4090 * ratio), static_cast<int>(3390 * ratio),
+                                      static_cast<int>(100 * ratio), static_cast<int>(20 * ratio)}));
+        }
+    }
+}
+
 // However many places change, each call is drawn at most once, under one clip.
 TEST(RetainedDrawing, DrawsEachCallAtMostOnceUnderOneClip) {
     ClipRecordingCanvas canvas(1600, 900);

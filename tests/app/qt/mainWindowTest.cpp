@@ -1,7 +1,6 @@
 #include "mainWindowFixture.h"
 
 #include "app/componentBox.h"
-#include "platform/qt/hintBox.h"
 #include "app/menus.h"
 #include "app/settingsPanel.h"
 #include "app/shellCommands.h"
@@ -9,6 +8,7 @@
 #include "app/toolHints.h"
 #include "app/windowHooks.h"
 #include "model/kinds.h"
+#include "platform/qt/hintBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -85,7 +85,6 @@ TEST_F(MainWindowControls, CanvasCopiesTheBackBuffer) {
     auto* canvas = window->canvas();
     EXPECT_EQ(canvas->shownImage().deviceIndependentSize().toSize(), canvas->size());
     EXPECT_EQ(canvas->backCanvas()->image().deviceIndependentSize().toSize(), canvas->size());
-    EXPECT_EQ(canvas->pictureOfTable().size(), canvas->size());
     EXPECT_FALSE(canvas->backCanvas()->isVisible());
     // Placing parts redraws only around them; the canvas then shows the back buffer exactly.
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(200, 150));

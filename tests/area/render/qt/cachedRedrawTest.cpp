@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ QImage drawnWhole(QSize size, qreal ratio) {
     drawExperimentTable(canvas);
     return image;
 }
+
+// How much a line cut by an image's edge may be shaded differently from the same line whole.
+constexpr int kEdgeShade = 24;
 
 std::string firstDifference(const QImage& shown, const QImage& whole) {
     if (shown.size() != whole.size()) return "sizes differ";
@@ -240,9 +244,10 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
         BufferedImages images(prepareTablePainter);
         QSize size = change.start;
         QRegion changed;
-        setTableTarget(
-            {[&](const std::function<void(Canvas&)>& draw) { changed += images.draw(size, ratio, draw); },
-             {}});
+        setTableTarget({[&](const std::function<void(Canvas&)>& draw) {
+                            changed += images.draw(QRect(QPoint(), size), ratio, draw);
+                        },
+                        {}});
         renderArea(1);
         changed = QRegion();
         change.apply(size);
@@ -255,6 +260,48 @@ TEST_P(CachedRedraw, ShowsTheWholeDrawingAfterEveryChange) {
             EXPECT_LT(areaOf(changed), size.width() * size.height() / 8);
         }
         setTableTarget({});
+    }
+}
+
+// The most two images of one size differ by in any colour channel of any pixel.
+int largestShadeDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+// A view of the table is a window onto the whole table: wherever it lies, it shows the pixels of
+// the whole drawing at the same device pixels, nothing shifted by a pixel, before and after a
+// change. Lines the view's edge cuts are shaded a little differently (the painter starts them at
+// the edge), so shades may differ by a little.
+TEST_P(CachedRedraw, AViewShowsThePixelsOfTheWholeTableWhereItLies) {
+    const double ratio = GetParam();
+    ASSERT_TRUE(loadMainWindowPictures(ratio));
+    setHintSink([](const std::string&) {});
+    setCircuitRedraw([] { renderArea(1); });
+    setUpTable();
+    BufferedImages images(prepareTablePainter);
+    QRect view;
+    setTableTarget({[&](const std::function<void(Canvas&)>& draw) { images.draw(view, ratio, draw); }, {}});
+    for (const QRect& at : {QRect(0, 0, 700, 500), QRect(333, 211, 701, 433), QRect(901, 487, 640, 397),
+                            QRect(1, 1, 1597, 897), QRect(599, 3, 3, 891)}) {
+        for (bool changed : {false, true}) {
+            SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()) +
+                         (changed ? " changed" : ""));
+            view = at;
+            if (changed) g_components.at(fullTablePart(Kind::Lamp)).state1 ^= 1;
+            renderArea(1);
+            const QImage whole = drawnWhole(QSize(kFullTableWidth, kFullTableHeight), ratio);
+            EXPECT_LE(largestShadeDifference(images.front(),
+                                             whole.copy(QRect(images.deviceOrigin(), images.front().size()))),
+                      kEdgeShade);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Seeded random sequences of changes of every kind (tableChanges.h) on the full table with its
 // instrument windows, at pixel ratios from 1 to 2.6, each kept redraw of the table, the two dial
 // windows and the multimeter window compared byte for byte with drawing the same from scratch.
+// The table grows far larger than the window now and then, and the view scrolls over it: the
+// table is compared in the part in view, drawn whole there.
 //
 // CI runs sixteen changes per ratio. A long run by hand (the ratios are optional):
 //     VARISTELL_KEPT_REDRAW_STEPS=20000 VARISTELL_KEPT_REDRAW_SEED=7 VARISTELL_KEPT_REDRAW_RATIOS=1.25,2.6
@@ -69,10 +71,11 @@ void prepareTablePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QImage drawnWhole(const QImage& like, const std::function<void(Canvas&)>& draw, bool table) {
+QImage drawnWhole(const QImage& like, const std::function<void(Canvas&)>& draw, bool table,
+                  QPoint deviceOrigin = {}) {
     QImage image(like.size(), like.format());
     image.setDevicePixelRatio(like.devicePixelRatio());
-    QtCanvas canvas(image);
+    QtCanvas canvas(image, deviceOrigin);
     if (table) prepareTablePainter(canvas.painter());
     draw(canvas);
     return image;
@@ -97,7 +100,7 @@ class CheckedSession {
         dial2_ = std::make_unique<MeterDialWindow>(2, nullptr);
         meter_ = std::make_unique<MultimeterWindow>(nullptr);
         setTableTarget({[this](const std::function<void(Canvas&)>& draw) {
-                            images_.draw(size_, ratio_, draw);
+                            images_.draw(window_.view, ratio_, draw);
                             check("table", images_.back(), images_.front(), draw, true);
                         },
                         {}});
@@ -129,7 +132,7 @@ class CheckedSession {
         for (std::size_t k = 0; k < steps.size() && !difference_; ++k) {
             Rng rng(steps[k].seed);
             const std::string what =
-                tableChanges()[static_cast<std::size_t>(steps[k].change)].apply(rng, size_);
+                tableChanges()[static_cast<std::size_t>(steps[k].change)].apply(rng, window_);
             renderArea(1);
             if (said) said->push_back(what);
             if (difference_) difference_->step = static_cast<int>(k);
@@ -160,12 +163,13 @@ class CheckedSession {
                const std::function<void(Canvas&)>& draw, bool table) {
         ++redraws;
         if (difference_) return;
-        const QImage whole = drawnWhole(back, draw, table);
+        const QPoint origin = table ? images_.deviceOrigin() : QPoint();
+        const QImage whole = drawnWhole(back, draw, table, origin);
         for (const auto& [name, kept] :
              {std::pair<const char*, const QImage*>{"drawn", &back}, {"shown", &front}}) {
             const auto at = firstDifference(*kept, whole);
             if (!at) continue;
-            const QImage again = drawnWhole(back, draw, table);
+            const QImage again = drawnWhole(back, draw, table, origin);
             if (!firstDifference(*kept, again)) continue;
             if (firstDifference(whole, again)) {
                 ++inconclusive;
@@ -177,7 +181,7 @@ class CheckedSession {
     }
 
     double ratio_;
-    QSize size_{1600, 900};
+    TableWindow window_{QSize(1600, 900), QRect(0, 0, 1600, 900)};
     BufferedImages images_;
     RedrawingHost host_;
     EditorHost* previousHost_ = nullptr;

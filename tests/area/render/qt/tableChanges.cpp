@@ -4,6 +4,7 @@
 #include "area/edit/deleteComponent.h"
 #include "area/edit/gestureState.h"
 #include "area/geometry/componentGeometry.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "model/kinds.h"
 #include "solver/analyzeCircuit.h"
@@ -51,10 +52,17 @@ const std::vector<std::string>& texts() {
     return t;
 }
 
+Point inView(Rng& rng, const TableWindow& w) {
+    return {between(rng, w.view.left(), w.view.right()), between(rng, w.view.top(), w.view.bottom())};
+}
+Point anywhere(Rng& rng, const TableWindow& w) {
+    return {between(rng, 0, w.canvas.width() - 1), between(rng, 0, w.canvas.height() - 1)};
+}
+
 // A point on the canvas, near something to hit when asked: a part, a terminal, a wire's point, a
-// probe's tip.
-Point somewhere(Rng& rng, const QSize& canvas) {
-    switch (between(rng, 0, 4)) {
+// probe's tip; mostly in view.
+Point somewhere(Rng& rng, const TableWindow& w) {
+    switch (between(rng, 0, 5)) {
     case 0:
         if (!g_components.empty()) {
             const ComponentRecord& c = g_components.at(between(rng, 1, g_components.count()));
@@ -79,20 +87,22 @@ Point somewhere(Rng& rng, const QSize& canvas) {
             return chance(rng, 50) ? g_components.at(g_multimeterIndex).redProbe
                                    : g_components.at(g_multimeterIndex).blackProbe;
         break;
+    case 4:
+        return anywhere(rng, w);
     }
-    return {between(rng, 0, canvas.width() - 1), between(rng, 0, canvas.height() - 1)};
+    return inView(rng, w);
 }
 
 Point near(Rng& rng, Point p, int reach) {
     return {p.x + between(rng, -reach, reach), p.y + between(rng, -reach, reach)};
 }
 
-std::vector<Point> wirePoints(Rng& rng, const QSize& canvas) {
-    std::vector<Point> points{somewhere(rng, canvas)};
+std::vector<Point> wirePoints(Rng& rng, const TableWindow& w) {
+    std::vector<Point> points{somewhere(rng, w)};
     const int count = chance(rng, 15) ? between(rng, 20, 80) : between(rng, 1, 6);
-    const int step = std::max(4, std::min(canvas.width(), canvas.height()) / 3);
+    const int step = std::max(4, std::min(w.view.width(), w.view.height()) / 3);
     for (int k = 0; k < count; ++k)
-        points.push_back(chance(rng, 30) ? somewhere(rng, canvas) : near(rng, points.back(), step));
+        points.push_back(chance(rng, 30) ? somewhere(rng, w) : near(rng, points.back(), step));
     return points;
 }
 
@@ -106,19 +116,17 @@ FontRecord font(Rng& rng) {
 
 // ---- The changes ----
 
-std::string movePart(Rng& rng, QSize& canvas) {
+std::string movePart(Rng& rng, TableWindow& w) {
     if (g_components.empty()) return "no part to move";
     const int i = between(rng, 1, g_components.count());
     ComponentRecord& c = g_components.at(i);
-    const Point to = chance(rng, 60)
-                         ? near(rng, {c.x, c.y}, 12)
-                         : Point{between(rng, -60, canvas.width()), between(rng, -60, canvas.height())};
+    const Point to = chance(rng, 60) ? near(rng, {c.x, c.y}, 12) : near(rng, somewhere(rng, w), 60);
     c.x = to.x;
     c.y = to.y;
     return "part " + str(i) + " to " + at(to);
 }
 
-std::string deletePart(Rng& rng, QSize&) {
+std::string deletePart(Rng& rng, TableWindow&) {
     if (g_components.empty()) return "no part to delete";
     const int i = between(rng, 1, g_components.count());
     deleteComponent(i);
@@ -126,7 +134,7 @@ std::string deletePart(Rng& rng, QSize&) {
 }
 
 // A field of a part, with values the program gives it.
-std::string partField(Rng& rng, QSize&) {
+std::string partField(Rng& rng, TableWindow&) {
     if (g_components.empty()) return "no part";
     const int i = between(rng, 1, g_components.count());
     ComponentRecord& c = g_components.at(i);
@@ -178,14 +186,14 @@ std::string partField(Rng& rng, QSize&) {
     return "part " + str(i) + " a double field";
 }
 
-std::string addWire(Rng& rng, QSize& canvas) {
-    WireRecord w{0, wirePoints(rng, canvas), colour(rng), "", ""};
+std::string addWire(Rng& rng, TableWindow& window) {
+    WireRecord w{0, wirePoints(rng, window), colour(rng), "", ""};
     g_wires.append(w);
     return "wire of " + str(static_cast<int>(w.points.size())) + " points from " + at(w.points.front());
 }
 
-std::string changeWire(Rng& rng, QSize& canvas) {
-    if (g_wires.empty()) return addWire(rng, canvas);
+std::string changeWire(Rng& rng, TableWindow& window) {
+    if (g_wires.empty()) return addWire(rng, window);
     const int i = between(rng, 1, g_wires.count());
     WireRecord& w = g_wires.at(i);
     if (w.points.empty()) return "a probe's lead left alone";
@@ -198,7 +206,7 @@ std::string changeWire(Rng& rng, QSize& canvas) {
         w.colour = colour(rng);
         return "wire " + str(i) + " recoloured";
     case 2:
-        w.points = wirePoints(rng, canvas);
+        w.points = wirePoints(rng, window);
         return "wire " + str(i) + " laid anew";
     default:
         Point& p = w.points[static_cast<std::size_t>(between(rng, 0, static_cast<int>(w.points.size()) - 1))];
@@ -207,13 +215,14 @@ std::string changeWire(Rng& rng, QSize& canvas) {
     }
 }
 
-std::string annotation(Rng& rng, QSize& canvas) {
+std::string annotation(Rng& rng, TableWindow& w) {
     if (g_annotations.empty() || chance(rng, 40)) {
         AnnotationRecord a;
         a.font = font(rng);
         a.lineHeight = a.font.size * 4 / 3 + 3;
-        a.x = between(rng, -40, canvas.width());
-        a.y = between(rng, -20, canvas.height());
+        const Point p = near(rng, somewhere(rng, w), 40);
+        a.x = p.x;
+        a.y = p.y;
         a.colour = colour(rng);
         a.text = oneOf(rng, texts());
         g_annotations.append(a);
@@ -243,9 +252,9 @@ std::string annotation(Rng& rng, QSize& canvas) {
     }
 }
 
-std::string arrow(Rng& rng, QSize& canvas) {
+std::string arrow(Rng& rng, TableWindow& w) {
     if (g_arrows.empty() || chance(rng, 40)) {
-        const Point tail = somewhere(rng, canvas);
+        const Point tail = somewhere(rng, w);
         g_arrows.append(ArrowRecord{between(rng, 0, 1), colour(rng), between(rng, 5, 40), between(rng, 1, 12),
                                     tail.x, tail.y, between(rng, -300, 300), between(rng, -300, 300)});
         return "arrow from " + at(tail);
@@ -264,14 +273,14 @@ std::string arrow(Rng& rng, QSize& canvas) {
     return "arrow " + str(i) + " moved and restyled";
 }
 
-std::string probes(Rng& rng, QSize& canvas) {
+std::string probes(Rng& rng, TableWindow& w) {
     if (!g_components.valid(g_multimeterIndex)) return "no multimeter";
     ComponentRecord& m = g_components.at(g_multimeterIndex);
-    (chance(rng, 50) ? m.redProbe : m.blackProbe) = somewhere(rng, canvas);
+    (chance(rng, 50) ? m.redProbe : m.blackProbe) = somewhere(rng, w);
     return "probes at " + at(m.redProbe) + " and " + at(m.blackProbe);
 }
 
-std::string settings(Rng& rng, QSize& canvas) {
+std::string settings(Rng& rng, TableWindow& w) {
     switch (between(rng, 0, 5)) {
     case 0:
         g_wireThickness = between(rng, 1, 4);
@@ -291,18 +300,90 @@ std::string settings(Rng& rng, QSize& canvas) {
         return "wire " + str(g_selectedWire) + " selected";
     default:
         g_drawingWire = between(rng, 0, 1);
-        g_wireInProgressPoints = wirePoints(rng, canvas);
+        g_wireInProgressPoints = wirePoints(rng, w);
         return "wire being drawn " + str(g_drawingWire);
     }
 }
 
-std::string resize(Rng& rng, QSize& canvas) {
-    canvas = QSize(between(rng, 300, 1700), between(rng, 200, 1000));
-    return "canvas " + str(canvas.width()) + " x " + str(canvas.height());
+// As in the window: the canvas is never smaller than the view, which lies on it.
+std::string viewOnCanvas(TableWindow& w) {
+    w.canvas = w.canvas.expandedTo(w.view.size());
+    w.view.moveTo(std::clamp(w.view.x(), 0, w.canvas.width() - w.view.width()),
+                  std::clamp(w.view.y(), 0, w.canvas.height() - w.view.height()));
+    return "view " + str(w.view.width()) + " x " + str(w.view.height()) + " at " +
+           at({w.view.x(), w.view.y()}) + " on " + str(w.canvas.width()) + " x " + str(w.canvas.height());
+}
+
+std::string resize(Rng& rng, TableWindow& w) {
+    w.view.setSize(QSize(between(rng, 300, 1700), between(rng, 200, 1000)));
+    return viewOnCanvas(w);
+}
+
+// A wheel's step, a pixel or two, to something on the table, or anywhere.
+std::string scroll(Rng& rng, TableWindow& w) {
+    switch (between(rng, 0, 3)) {
+    case 0:
+        w.view.translate(chance(rng, 30) ? between(rng, -120, 120) : 0, between(rng, -120, 120));
+        break;
+    case 1:
+        w.view.translate(between(rng, -2, 2), between(rng, -2, 2));
+        break;
+    case 2: {
+        const Point p = somewhere(rng, w);
+        w.view.moveTo(p.x - between(rng, 0, w.view.width() - 1), p.y - between(rng, 0, w.view.height() - 1));
+        break;
+    }
+    default:
+        const Point p = anywhere(rng, w);
+        w.view.moveTo(p.x, p.y);
+    }
+    return viewOnCanvas(w);
+}
+
+// One of the items, picked at random, put with its place (`x`, `y`) at `to`; says which, or
+// nothing when there is none.
+template <class T>
+std::string putOneAt(Rng& rng, OneBased<T>& items, int T::*x, int T::*y, Point to, const char* what) {
+    if (items.empty()) return "";
+    T& item = items.at(between(rng, 1, items.count()));
+    item.*x = to.x;
+    item.*y = to.y;
+    return std::string(", ") + what + " to " + at(to);
+}
+
+// The canvas grows to a table far larger than the window (or shrinks), and a few things go to
+// its far places.
+std::string farTable(Rng& rng, TableWindow& w) {
+    w.canvas = QSize(between(rng, 1000, kMaxTableCanvasSize), between(rng, 1000, kMaxTableCanvasSize));
+    std::string what = viewOnCanvas(w);
+    for (int k = between(rng, 1, 4); k > 0; --k) {
+        const Point to = anywhere(rng, w);
+        switch (between(rng, 0, 3)) {
+        case 0:
+            what += putOneAt(rng, g_components, &ComponentRecord::x, &ComponentRecord::y, to, "a part");
+            break;
+        case 1:
+            what +=
+                putOneAt(rng, g_annotations, &AnnotationRecord::x, &AnnotationRecord::y, to, "an annotation");
+            break;
+        case 2:
+            what += putOneAt(rng, g_arrows, &ArrowRecord::tailX, &ArrowRecord::tailY, to, "an arrow");
+            break;
+        default:
+            if (g_wires.empty()) break;
+            WireRecord& wire = g_wires.at(between(rng, 1, g_wires.count()));
+            if (wire.points.empty()) break;
+            const Point by{to.x - wire.points.front().x, to.y - wire.points.front().y};
+            for (Point& p : wire.points)
+                p = {p.x + by.x, p.y + by.y};
+            what += ", a wire to " + at(to);
+        }
+    }
+    return what;
 }
 
 // A press, a few moves and a release with a tool, as a user's hand makes them.
-std::string drag(Rng& rng, QSize& canvas) {
+std::string drag(Rng& rng, TableWindow& w) {
     static const std::vector<Tool> tools = {Tool::select(),
                                             Tool::select(),
                                             Tool::select(),
@@ -314,12 +395,12 @@ std::string drag(Rng& rng, QSize& canvas) {
                                             Tool::place(Kind::Voltmeter)};
     g_currentTool = oneOf(rng, tools);
     g_currentColour = colour(rng);
-    Point p = somewhere(rng, canvas);
+    Point p = somewhere(rng, w);
     const std::string what = toolText(g_currentTool) + " drag from " + at(p);
     onDisplayCanvasLeftDown(p.x, p.y);
     for (int k = between(rng, 0, 4); k > 0; --k) {
-        p = chance(rng, 30) ? somewhere(rng, canvas) : near(rng, p, 40);
-        p = {std::clamp(p.x, 0, canvas.width() - 1), std::clamp(p.y, 0, canvas.height() - 1)};
+        p = chance(rng, 30) ? somewhere(rng, w) : near(rng, p, 40);
+        p = {std::clamp(p.x, 0, w.canvas.width() - 1), std::clamp(p.y, 0, w.canvas.height() - 1)};
         onDisplayCanvasMouseMove(p.x, p.y);
     }
     onDisplayCanvasLeftUp(p.x, p.y);
@@ -327,9 +408,9 @@ std::string drag(Rng& rng, QSize& canvas) {
     return what + " to " + at(p);
 }
 
-std::string clicks(Rng& rng, QSize& canvas) {
+std::string clicks(Rng& rng, TableWindow& w) {
     g_currentTool = Tool::select();
-    const Point p = somewhere(rng, canvas);
+    const Point p = somewhere(rng, w);
     if (chance(rng, 50)) {
         onDisplayCanvasDoubleClick(p.x, p.y);
         return "double click at " + at(p);
@@ -339,7 +420,7 @@ std::string clicks(Rng& rng, QSize& canvas) {
     return "right click at " + at(p);
 }
 
-std::string instruments(Rng& rng, QSize&) {
+std::string instruments(Rng& rng, TableWindow&) {
     std::vector<std::string> meters{""};
     for (const auto& c : g_components)
         if (c.kind == Kind::Galvanometer || c.kind == Kind::Ammeter || c.kind == Kind::DoubleAmmeter ||
@@ -365,12 +446,12 @@ std::string instruments(Rng& rng, QSize&) {
     }
 }
 
-std::string solve(Rng&, QSize&) {
+std::string solve(Rng&, TableWindow&) {
     analyzeCircuit();
     return "solved";
 }
 
-std::string startAgain(Rng&, QSize&) {
+std::string startAgain(Rng&, TableWindow&) {
     setUpCheckedTable();
     return "the full table again";
 }
@@ -402,6 +483,8 @@ const std::vector<TableChange>& tableChanges() {
         {"probes", 4, probes},
         {"settings", 8, settings},
         {"resize", 2, resize},
+        {"scroll", 8, scroll},
+        {"far table", 2, farTable},
         {"drag", 14, drag},
         {"click", 5, clicks},
         {"instruments", 6, instruments},
