@@ -88,9 +88,9 @@ namespace {
 void callHook(const std::function<void(int, int)>& hook, QMouseEvent* e) {
     if (hook) hook(e->position().toPoint().x(), e->position().toPoint().y());
 }
-// While a button is held the canvas keeps the mouse even outside it. The table does not scroll,
-// so a part, wire end, clip or arrow dragged past an edge would be lost: the pointer is held to
-// the canvas and what is dragged stays within reach.
+// While a button is held the canvas keeps the mouse even outside it. A part, wire end, clip or
+// arrow dragged past the canvas's edge would land where no scroll reaches: the pointer is held to
+// the canvas, which grows with the table, and what is dragged stays within reach.
 void callHookWithin(const QWidget* canvas, const std::function<void(int, int)>& hook, QMouseEvent* e) {
     if (!hook) return;
     const QPoint p = e->position().toPoint();

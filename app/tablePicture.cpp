@@ -7,10 +7,10 @@
 #include <QPainter>
 
 void drawTableBand(QImage& band, int top) {
-    QtCanvas canvas(band);
+    // Drawn where it lies in the table, so pictures go through the canvas's own blend, as on screen.
+    QtCanvas canvas(band, QPoint(0, top));
     // The table canvas's painter: smooth lines and pictures.
     canvas.painter().setRenderHint(QPainter::Antialiasing);
     canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
-    canvas.painter().translate(0, -top);
     drawExperimentTable(canvas);
 }
