@@ -1,6 +1,7 @@
 #include "app/settingsPanel.h"
 
 #include "area/render/drawArrow.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "platform/qt/colourBar.h"
 #include "platform/qt/qtCanvas.h"
@@ -45,6 +46,7 @@ QLabel* titleLabel(const char* name, const char* text, QWidget* parent) {
 }
 
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36};
+static_assert(std::end(kFontSizes)[-1] == kMaxFontSize, "documents hold every size the list offers, no more");
 
 // The thickest shaft a blade allows, never below 1.
 int shaftLimit(int blade) {

@@ -6,6 +6,7 @@
 #include "app/toolHints.h"
 #include "area/render/renderArea.h"
 #include "model/displaySettings.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "model/startupFile.h"
 #include "platform/qt/annotationEditBox.h"
@@ -29,11 +30,11 @@ void MainWindow::start(const std::string& commandLinePath) {
     // 2. The program's folder is where the help document goes (see openUserManual).
     // 3. The installed font families for annotations.
     settings_->fillFontFamilies();
-    // 4. The hint box's font is the default annotation font.
+    // 4. The hint box's font is the default annotation font, in a size a document can hold.
     QFont hintFont = hint_->font();
     g_defaultFont = FontRecord{};
     g_defaultFont.face = fromQ(hintFont.family());
-    g_defaultFont.size = hintFont.pointSize() > 0 ? hintFont.pointSize() : 9;
+    g_defaultFont.size = hintFont.pointSize() > 0 ? heldToFontSizeLimit(hintFont.pointSize()) : 9;
     g_defaultFont.bold = hintFont.bold() ? 1 : 0;
     g_defaultFont.italic = hintFont.italic() ? 1 : 0;
     g_defaultFont.underline = hintFont.underline() ? 1 : 0;

@@ -3,6 +3,7 @@
 // and the reading of terminal texts.
 #include "model/documentFormat.h"
 #include "model/documentValidation.h"
+#include "model/terminalMarks.h"
 
 #include <map>
 #include <string>
@@ -26,9 +27,9 @@ class RecordLines {
 using KindOfId = std::map<std::string, Kind, std::less<>>;
 
 std::string inQuotes(std::string_view s);
-// "" when the text names an existing terminal: a part's id, "左" or "右" for a half of a rheostat or
-// a double-throw switch, and the mark "∧" or "∨". Else what is wrong with it.
-std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId);
+// "" when the text names a terminal a part offers there: the part's id followed by one of its
+// kind's marks (model/terminalMarks.h). Else what is wrong with it.
+std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId, TerminalPlace place);
 
 // The drawing's own rules, after the parts were checked as every document's are: each part's
 // symbol (checked where its line comes), then the wires and the junctions.

@@ -19,8 +19,10 @@ inline constexpr int kMaxGridCoordinate = 3'000;
 inline constexpr int kMaxAnnotationExtent = 1'000'000'000;
 // Text measured in a font (an annotation's pad width and line height).
 inline constexpr int kMaxTextMeasure = 10'000;
-// Font sizes in points.
-inline constexpr int kMaxFontSize = 1'000;
+// Annotation font sizes in points: up to the largest the font lists offer. A desktop's hint font,
+// which the annotation font starts as, may be smaller than the lists' least.
+inline constexpr int kMinFontSize = 1;
+inline constexpr int kMaxFontSize = 36;
 // Colours are 0x00BBGGRR.
 inline constexpr int kMaxColour = 0xFFFFFF;
 // The number a component id ends in, and a drawing-board wire id: from 1 to this. A counter or
@@ -33,6 +35,10 @@ constexpr bool withinPixelLimit(long long v) {
 }
 constexpr bool withinGridLimit(long long v) {
     return v >= -kMaxGridCoordinate && v <= kMaxGridCoordinate;
+}
+// A font size brought within the limits (a desktop with big fonts has a hint font beyond them).
+constexpr int heldToFontSizeLimit(int points) {
+    return points < kMinFontSize ? kMinFontSize : (points > kMaxFontSize ? kMaxFontSize : points);
 }
 // The value brought into the pixel limit.
 constexpr int heldToPixelLimit(long long v) {

@@ -4,6 +4,7 @@
 #include "model/documentLimits.h"
 #include "model/kinds.h"
 #include "model/storedSettings.h"
+#include "model/terminalMarks.h"
 #include "text/gbk.h"
 #include "text/numberText.h"
 
@@ -150,7 +151,7 @@ DocumentProblem tableWiresProblem(const Document& d, const RecordLines& lines, c
         if (!isColour(w.colour)) return problem("的颜色值无效");
         for (const std::string* end : {&w.start, &w.end})
             if (!end->empty())
-                if (std::string what = terminalProblem(*end, kindOfId); !what.empty())
+                if (std::string what = terminalProblem(*end, kindOfId, TerminalPlace::Table); !what.empty())
                     return problem("：" + what);
         for (Point p : w.points)
             if (!placeWithinLimits(p)) return problem("的点" + pointText(p) + "超出范围");
@@ -174,7 +175,7 @@ std::string annotationProblem(const AnnotationRecord& a) {
         return "的大小超出范围";
     const FontRecord& f = a.font;
     if (f.angle != 0 || !isFlag(f.bold) || !isFlag(f.italic) || !isFlag(f.strikeOut) ||
-        !isFlag(f.underline) || f.size < 1 || f.size > kMaxFontSize)
+        !isFlag(f.underline) || f.size < kMinFontSize || f.size > kMaxFontSize)
         return "的字体无效";
     if (!isColour(a.colour)) return "的颜色值无效";
     return {};
@@ -220,18 +221,23 @@ std::string inQuotes(std::string_view s) {
     return "“" + std::string(s) + "”";
 }
 
-std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId) {
+std::string terminalProblem(std::string_view terminal, const KindOfId& kindOfId, TerminalPlace place) {
     const std::string_view mark = lastCharacter(terminal);
     if (mark != "∧" && mark != "∨") return "端点" + inQuotes(terminal) + "的写法不对";
-    const std::string_view element = terminal.substr(0, terminal.size() - mark.size());
-    if (kindOfId.contains(element)) return {};
-    const std::string_view half = lastCharacter(element);
-    if (half == "左" || half == "右") {
-        auto it = kindOfId.find(element.substr(0, element.size() - half.size()));
-        if (it != kindOfId.end() && (it->second == Kind::Rheostat || it->second == Kind::DoubleThrow))
-            return {};
+    // The part is the text without its mark, or without its half and the mark.
+    std::string_view id = terminal.substr(0, terminal.size() - mark.size());
+    auto part = kindOfId.find(id);
+    if (part == kindOfId.end()) {
+        const std::string_view half = lastCharacter(id);
+        if (half == "左" || half == "右") {
+            id.remove_suffix(half.size());
+            part = kindOfId.find(id);
+        }
     }
-    return "端点" + inQuotes(terminal) + "所连接的元件不存在";
+    if (part == kindOfId.end()) return "端点" + inQuotes(terminal) + "所连接的元件不存在";
+    if (!offersTerminal(part->second, place, terminal.substr(id.size())))
+        return "端点" + inQuotes(terminal) + "不是元件" + inQuotes(id) + "的端点";
+    return {};
 }
 
 DocumentProblem findDocumentProblem(const Document& d) {

@@ -64,7 +64,8 @@ std::string junctionProblem(const JunctionRecord& j, const std::map<int, WireEnd
         if (auto it = wireEnds.find(id); it != wireEnds.end() && it->second.last != j.point)
             return "：手绘导线" + std::to_string(id) + "并不在" + gridText(j.point) + "结束";
     for (const std::string& t : j.terminals) {
-        if (std::string what = terminalProblem(t, kindOfId); !what.empty()) return "：" + what;
+        if (std::string what = terminalProblem(t, kindOfId, TerminalPlace::Board); !what.empty())
+            return "：" + what;
         const auto [from, to] = terminals.equal_range(keyOf(j.point));
         if (std::none_of(from, to, [&](const auto& entry) { return entry.second == t; }))
             return "：端点" + inQuotes(t) + "不在" + gridText(j.point) + "上";

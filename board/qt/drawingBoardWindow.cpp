@@ -13,6 +13,7 @@
 #include "board/render/renderBoard.h"
 #include "model/documentChanges.h"
 #include "model/documentCommands.h"
+#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "platform/qt/annotationEditBox.h"
 #include "platform/qt/hintBox.h"
@@ -153,11 +154,11 @@ void DrawingBoardWindow::onDrawingBoardWindowCreated() {
     panel_->showGridIcon(true);
 
     panel_->fillFontList();
-    // The annotation font starts as the hint box's.
+    // The annotation font starts as the hint box's, in a size a document can hold.
     FontRecord font;
     const QFont hintFont = hint_->currentCharFormat().font();
     font.face = fromQ(hintFont.family());
-    font.size = hintFont.pointSize() > 0 ? hintFont.pointSize() : 9;
+    font.size = hintFont.pointSize() > 0 ? heldToFontSizeLimit(hintFont.pointSize()) : 9;
     annotations_->setFont(font);
     panel_->showFont(font);
 

@@ -91,6 +91,9 @@ void classifyThreeTerminalElements(NodeList& nodes, std::vector<ThreeTerminalCla
     }
     // A free terminal that stood alone leaves its node empty.
     std::erase_if(nodes, [](const Node& n) { return n.empty(); });
+    // A wire end written X∧ on a part whose halves are X○ and X● now meets the X∧ made of one of
+    // them: the same terminal, so one node holding it once, as the folds require.
+    mergeNodes(nodes);
 }
 
 std::string swapOuterTerminalMark(std::string_view text) {

@@ -1,7 +1,7 @@
 #include "diagram/builder/coupleFolds.h"
 
-#include "diagram/common/builderHelpers.h"
 #include "diagram/builder/classifyThreeTerminalElements.h"
+#include "diagram/common/builderHelpers.h"
 
 #include <array>
 #include <optional>
@@ -108,14 +108,14 @@ void reshapeGroup(NodeList& nodes, VirtualElementTable& table, const std::string
 
 int foldThreeTerminalCouples(NodeList& nodes, VirtualElementTable& table, int& counter) {
     TextList groups;
-    for (bool again = true; again;) {
-        again = false;
+    foldRepeatedly(nodes, [&] {
         TextList names;
         collectThreeTerminalNames(nodes, names);
-        for (std::size_t i = 0; i < names.size() && !again; ++i)
-            for (std::size_t j = i + 1; j < names.size() && !again; ++j)
-                again = foldPair(nodes, table, counter, names[i], names[j], groups);
-    }
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j)
+                if (foldPair(nodes, table, counter, names[i], names[j], groups)) return true;
+        return false;
+    });
     for (const auto& g : groups)
         reshapeGroup(nodes, table, g);
     return groups.empty() ? 0 : 1;

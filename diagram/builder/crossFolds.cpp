@@ -96,18 +96,13 @@ bool foldAcross(NodeList& nodes, VirtualElementTable& table, int& counter, const
 } // namespace
 
 int foldElementAcrossThreeTerminal(NodeList& nodes, VirtualElementTable& table, int& counter) {
-    int folded = 0;
-    for (bool again = true; again;) {
-        again = false;
+    return foldRepeatedly(nodes, [&] {
         TextList names, ids;
         collectThreeTerminalNames(nodes, names);
-        if (names.empty()) break;
+        if (names.empty()) return false;
         listElementNames(nodes, ids);
         for (const auto& x : names)
-            if (foldAcross(nodes, table, counter, x, findAcross(nodes, ids, x))) {
-                folded = again = true;
-                break;
-            }
-    }
-    return folded;
+            if (foldAcross(nodes, table, counter, x, findAcross(nodes, ids, x))) return true;
+        return false;
+    });
 }

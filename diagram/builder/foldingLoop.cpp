@@ -3,8 +3,9 @@
 #include "diagram/builder/coupleFolds.h"
 #include "diagram/builder/crossFolds.h"
 #include "diagram/builder/openEndFolds.h"
-#include "diagram/pairs/reduceThreeTerminalPairs.h"
 #include "diagram/builder/shortedAndDanglingFolds.h"
+#include "diagram/common/builderHelpers.h"
+#include "diagram/pairs/reduceThreeTerminalPairs.h"
 #include "diagram/three/reduceThreeTerminalPatterns.h"
 
 FoldingPasses diagramFoldingPasses(std::vector<FloatingPart>& floating) {
@@ -35,10 +36,7 @@ FoldingPasses diagramFoldingPasses(std::vector<FloatingPart>& floating) {
 }
 
 int foldingRoundCap(const NodeList& nodes) {
-    int size = static_cast<int>(nodes.size());
-    for (const auto& n : nodes)
-        size += static_cast<int>(n.size());
-    return 4 * size + 100;
+    return 4 * netlistSize(nodes) + 100;
 }
 
 LoopEnd runFoldingLoop(NodeList& nodes, VirtualElementTable& table, int& counter, const FoldingPasses& passes,
@@ -48,13 +46,17 @@ LoopEnd runFoldingLoop(NodeList& nodes, VirtualElementTable& table, int& counter
         if (observer) observer(pass.name, changed, nodes, table, counter);
         return changed;
     };
+    const auto overgrown = [&] { return table.count() > cap; };
     for (int round = 0;; ++round) {
         int changed = 0;
-        for (const auto& pass : passes.everyRound)
+        for (const auto& pass : passes.everyRound) {
             changed |= run(pass);
+            if (overgrown()) return LoopEnd::Capped;
+        }
         for (const auto& pass : passes.lastResorts) {
             if (changed) break;
             changed = run(pass);
+            if (overgrown()) return LoopEnd::Capped;
         }
         if (!changed) return LoopEnd::Settled;
         if (round + 1 >= cap) return LoopEnd::Capped;

@@ -26,9 +26,11 @@ using PassObserver = std::function<void(const std::string& pass, int changed, co
                                         const VirtualElementTable& table, int counter)>;
 
 enum class LoopEnd { Settled, Capped };
-// Rounds allowed for a node list: every productive round removes an entry or a node, so a round
-// count well beyond that means a pass keeps reporting changes it does not make.
+// Rounds, and blocks in the table, allowed for a node list: every fold removes an entry or a node
+// and makes a block or a few, so going well beyond that means a pass keeps reporting or making
+// what it does not fold.
 int foldingRoundCap(const NodeList& nodes);
-// Runs rounds until one changes nothing (Settled) or `cap` rounds have changed something (Capped).
+// Runs rounds until one changes nothing (Settled), or until `cap` rounds have changed something or
+// the table holds more than `cap` blocks (Capped). Each pass ends on its own (`foldRepeatedly`).
 LoopEnd runFoldingLoop(NodeList& nodes, VirtualElementTable& table, int& counter, const FoldingPasses& passes,
                        int cap, const PassObserver& observer = {});

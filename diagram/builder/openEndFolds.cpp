@@ -1,7 +1,7 @@
 #include "diagram/builder/openEndFolds.h"
 
-#include "diagram/common/builderHelpers.h"
 #include "diagram/builder/netlistPreparation.h"
+#include "diagram/common/builderHelpers.h"
 
 #include <array>
 
@@ -141,29 +141,19 @@ std::string openEndAt(const NodeList& nodes, std::string_view terminal) {
 }
 
 int foldThreeTerminalOpenEnds(NodeList& nodes, VirtualElementTable& table, int& counter) {
-    int folded = 0;
-    for (bool again = true; again;) {
-        again = false;
+    return foldRepeatedly(nodes, [&] {
         TextList names;
         collectThreeTerminalNames(nodes, names);
         for (const auto& x : names)
-            if (foldOne(nodes, table, counter, x)) {
-                folded = again = true;
-                break;
-            }
-    }
-    return folded;
+            if (foldOne(nodes, table, counter, x)) return true;
+        return false;
+    });
 }
 
 int extendOpenEndFolds(NodeList& nodes, VirtualElementTable& table, int&) {
-    int changed = 0;
-    for (bool again = true; again;) {
-        again = false;
+    return foldRepeatedly(nodes, [&] {
         for (auto& block : table)
-            if ((block.marker == "!" || block.marker == "$") && extendOne(nodes, table, block)) {
-                changed = again = true;
-                break;
-            }
-    }
-    return changed;
+            if ((block.marker == "!" || block.marker == "$") && extendOne(nodes, table, block)) return true;
+        return false;
+    });
 }

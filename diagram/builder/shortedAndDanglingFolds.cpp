@@ -1,7 +1,7 @@
 #include "diagram/builder/shortedAndDanglingFolds.h"
 
-#include "diagram/common/builderHelpers.h"
 #include "diagram/builder/netlistPreparation.h"
+#include "diagram/common/builderHelpers.h"
 
 namespace {
 
@@ -43,9 +43,8 @@ int wrapShortedElement(NodeList& nodes, VirtualElementTable& table, int& counter
 }
 
 int foldDanglingElements(NodeList& nodes, VirtualElementTable& table, int& counter) {
-    int made = 0;
-    for (bool again = true; again;) {
-        again = false;
+    // One group at a time: the nodes change, so every fold scans again from the first.
+    return foldRepeatedly(nodes, [&] {
         for (const auto& node : nodes) {
             if (node.size() <= 2) continue;
             TextList members = deadEnds(nodes, node);
@@ -68,9 +67,8 @@ int foldDanglingElements(NodeList& nodes, VirtualElementTable& table, int& count
             for (std::size_t i = 1; i < members.size(); ++i)
                 renames.insert(renames.end(), {{members[i], ""}, {oppositeTerminal(members[i]), ""}});
             rewriteNodes(nodes, renames);
-            made = again = true;
-            break; // the nodes changed: scan again from the first
+            return true;
         }
-    }
-    return made;
+        return false;
+    });
 }

@@ -35,6 +35,13 @@ std::string thirdEntryOfNode(std::string_view a, std::string_view b, const Node&
     return hasA && hasB && third ? *third : std::string();
 }
 
+int netlistSize(const NodeList& nodes) {
+    std::size_t size = nodes.size();
+    for (const auto& node : nodes)
+        size += node.size();
+    return static_cast<int>(size);
+}
+
 double maxOfFive(double a, double b, double c, double d, double e) {
     double result = a;
     for (double v : {a, b, c, d, e})

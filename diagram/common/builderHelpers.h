@@ -16,6 +16,18 @@ std::string thirdEntryOfNode(std::string_view a, std::string_view b, const Node&
 // The largest with tolerance; of values within 1e-7 the earlier wins.
 double maxOfFive(double a, double b, double c = 0.0, double d = 0.0, double e = 0.0);
 
+// What a node list holds: its entries and its nodes. Every fold removes at least one of them.
+int netlistSize(const NodeList& nodes);
+// Runs `foldOnce` (true when it folded something) until it finds nothing more, at most as many
+// times as the node list held things when the pass began: a pass that folds past that goes round
+// in circles, and ends here rather than make blocks without end. 1 when something was folded.
+template <class Fold> int foldRepeatedly(const NodeList& nodes, Fold foldOnce) {
+    int folded = 0;
+    for (int left = netlistSize(nodes); left > 0 && foldOnce(); --left)
+        folded = 1;
+    return folded;
+}
+
 // Whether one and the same node holds both texts.
 bool nodeHoldsBoth(const NodeList& nodes, std::string_view a, std::string_view b);
 

@@ -5,7 +5,6 @@
 #include "diagram/pairs/pairCaseTable.h"
 
 int reduceThreeTerminalPairs(NodeList& nodes, VirtualElementTable& table, int& counter) {
-    int changed = 0;
     VirtualElement record;
     record.members = {""};
     record.sides = {""};
@@ -15,23 +14,20 @@ int reduceThreeTerminalPairs(NodeList& nodes, VirtualElementTable& table, int& c
     PairTexts texts;
     // Every fold restarts from the first pair with the three-terminal elements collected anew:
     // the folded pair is gone and a three-terminal result takes part like any other element.
-    bool restart = true;
-    while (restart) {
-        restart = false;
+    return foldRepeatedly(nodes, [&] {
         names.clear();
         collectThreeTerminalNames(nodes, names);
         const std::size_t count = names.size();
-        for (std::size_t i = 0; i < count && !restart; ++i)
-            for (std::size_t j = 0; j < count && !restart; ++j) {
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = 0; j < count; ++j) {
                 if (j == i) continue;
                 computePairSignature(nodes, names[i], names[j], signature);
                 resolvePairTexts(names[i], names[j], signature, texts);
                 if (const PairCase* row = firstHoldingPairCase(signature, texts)) {
                     applyPairCase(*row, names[i], names[j], signature, nodes, table, counter, record);
-                    changed = 1;
-                    restart = true;
+                    return true;
                 }
             }
-    }
-    return changed;
+        return false;
+    });
 }

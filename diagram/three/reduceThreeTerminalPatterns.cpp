@@ -74,9 +74,5 @@ bool foldFirstShape(NodeList& nodes, VirtualElementTable& table, int& counter) {
 } // namespace
 
 int reduceThreeTerminalPatterns(NodeList& nodes, VirtualElementTable& table, int& counter) {
-    int result = 0;
-    // Every fold removes all three terminals of its element, so the sweeps end.
-    while (foldFirstShape(nodes, table, counter))
-        result = 1;
-    return result;
+    return foldRepeatedly(nodes, [&] { return foldFirstShape(nodes, table, counter); });
 }

@@ -189,6 +189,22 @@ TEST_F(DiagramDriver, AFoldingLoopThatNeverSettlesIsRefused) {
     EXPECT_EQ(fake.messages.shown.at(0).text, kBeyond);
 }
 
+TEST_F(DiagramDriver, APlainMarkOnAThreeTerminalPartIsTheHalfItMeetsNotAFoldWithoutEnd) {
+    // The part's plain mark and its 左∧ half on one supply terminal: classified, the half becomes
+    // the very terminal the plain mark names, which then stood twice in one node.
+    for (const auto& [id, kind] : {std::pair{"变阻器8", Kind::Rheostat}, {"双掷开关3", Kind::DoubleThrow}}) {
+        resetModel();
+        addPart(g_components, "电源1", Kind::PowerSupply);
+        addPart(g_components, id, kind);
+        addWire("电源1∧", std::string(id) + "∧");
+        addWire("电源1∧", std::string(id) + "左∧");
+        EXPECT_EQ(build(), 0) << id;
+        EXPECT_EQ(outcome, DiagramOutcome::Drawn);
+        ASSERT_EQ(spy.calls.size(), 2u);
+        EXPECT_EQ(spy.calls[1].terminal, std::string(id) + "∧"); // hanging by one end
+    }
+}
+
 TEST_F(DiagramDriver, ABuildChangesNothingOfTheModelAndRepeatsExactly) {
     addPart(g_components, "电源1", Kind::PowerSupply);
     addPart(g_components, "变阻器1", Kind::Rheostat);

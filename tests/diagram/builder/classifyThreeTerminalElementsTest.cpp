@@ -71,3 +71,13 @@ TEST(SwapOuterTerminalMark, ExchangesOnlyTheOuterEndsAtTheEnd) {
 }
 
 } // namespace
+
+// Plain marks written on a three-terminal part: the halves rewritten to them are the same
+// terminals, once in one node, and nodes holding one terminal are one node.
+TEST(ClassifyThreeTerminalElements, AHalfRewrittenToATextAlreadyWiredJoinsIt) {
+    NodeList nodes{{"电源1∧", "X∧", "X○"}, {"X∨", "A∧"}, {"X●", "电源1∨"}};
+    std::vector<ThreeTerminalClass> info;
+    classifyThreeTerminalElements(nodes, info);
+    EXPECT_EQ(info, (std::vector<ThreeTerminalClass>{{"X", 4, 1, 0}}));
+    EXPECT_EQ(nodes, (NodeList{{"电源1∧", "X∧"}, {"X∨", "A∧", "电源1∨"}}));
+}

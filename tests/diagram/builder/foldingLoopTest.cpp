@@ -1,5 +1,7 @@
 #include "diagram/builder/foldingLoop.h"
 
+#include "diagram/builder/builderFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -60,6 +62,49 @@ TEST(FoldingLoop, APassThatAlwaysReportsAChangeHitsTheCap) {
     int counter = 0;
     EXPECT_EQ(runFoldingLoop(nodes, table, counter, passes, 7), LoopEnd::Capped);
     EXPECT_EQ(calls, 7);
+}
+
+TEST(FoldingLoop, APassThatKeepsMakingBlocksIsStoppedByTheTableBeforeTheRoundCap) {
+    FoldingPasses passes{{{"maker",
+                           [](NodeList&, VirtualElementTable& t, int& c) {
+                               for (int k = 0; k < 3; ++k)
+                                   appendVirtualElement(t, c, {});
+                               return 1;
+                           }}},
+                         {}};
+    Workspace w(NodeList{{"A∧", "B∧"}});
+    EXPECT_EQ(runFoldingLoop(w.nodes, w.table, w.counter, passes, 20), LoopEnd::Capped);
+    EXPECT_EQ(w.table.count(), 22); // the supply's record and the seven calls' blocks
+}
+
+TEST(FoldingLoop, APassFoldsAtMostOnceForEverythingTheNodeListHolds) {
+    const NodeList nodes{{"A∧", "B∧"}, {"A∨"}};
+    int calls = 0;
+    EXPECT_EQ(foldRepeatedly(nodes, [&] { return ++calls, true; }), 1);
+    EXPECT_EQ(calls, 5); // three entries and two nodes
+    calls = 0;
+    EXPECT_EQ(foldRepeatedly(nodes, [&] { return ++calls < 3; }), 1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(foldRepeatedly(nodes, [] { return false; }), 0);
+}
+
+// A terminal standing twice breaks the rule every pass relies on; the dangling fold made a block of
+// such a pair, and of the pair it left, without end. Whatever the passes make of these, the loop ends
+// with a bounded table.
+TEST(FoldingLoop, TheDiagramPassesEndOnNodeListsThatBreakTheirRules) {
+    const NodeList cases[] = {
+        {{"拟电源1∧", "R∧", "R∧"}},
+        {{"拟电源1∧", "R∧", "R∧", "R∨", "R∨"}, {"拟电源1∨"}},
+        {{"拟电源1∧", "R∧"}, {"拟电源1∨", "R∧"}, {"R∨", "R∨", "S∧"}},
+        {{"拟电源1∧", "X○", "X○", "R∧"}, {"X◎", "R∨", "X●"}, {"拟电源1∨", "X●"}},
+    };
+    for (const NodeList& nodes : cases) {
+        std::vector<FloatingPart> floating;
+        Workspace w(nodes);
+        const int cap = foldingRoundCap(w.nodes);
+        runFoldingLoop(w.nodes, w.table, w.counter, diagramFoldingPasses(floating), cap);
+        EXPECT_LE(w.table.count(), cap + 8) << ::testing::PrintToString(nodes);
+    }
 }
 
 TEST(FoldingLoop, TheDiagramPassesInTheirOrder) {
