@@ -10,6 +10,7 @@
 #include "area/geometry/componentGeometry.h"
 #include "area/render/tableDrawing.h"
 #include "model/documentCommands.h"
+#include "model/documentLimits.h"
 #include "platform/qt/qtCanvas.h"
 #include "support/tempDir.h"
 
@@ -58,9 +59,9 @@ const FarTable kTables[] = {
      }},
     // The text's box starts left of and above the view and reaches across it.
     {"a large font",
-     {2450, 1380},
+     {2420, 1310},
      [] {
-         g_annotations.append(note({2400, 1300}, 240, "远处的字"));
+         g_annotations.append(note({2400, 1300}, kMaxFontSize, "远处的字写得最大"));
      }},
 };
 
