@@ -10,6 +10,8 @@
 #include "area/edit/editorHost.h"
 #include "area/edit/gestureState.h"
 #include "area/render/renderArea.h"
+#include "platform/qt/canvasText.h"
+#include "platform/qt/qtCanvas.h"
 #include "solver/analyzeCircuit.h"
 #include "tableBench.h"
 
@@ -163,5 +165,52 @@ KEPT_BENCHMARK(BM_ScrollStep);
         ->ReportAggregatesOnly(true)
 AFTER_RESIZE_BENCHMARK(kept, false);
 AFTER_RESIZE_BENCHMARK(whole, true);
+
+} // namespace
+
+namespace {
+
+// A new four-line 36-point annotation at 200 %, a new text at every step: each of its lines is
+// measured for its box before it is drawn. Kept, it should cost at most a whole redraw + 5 ms.
+void BM_NewLargeAnnotation(benchmark::State& state, bool whole) {
+    SolvedTableRun r(state.range(0) / 100.0, true);
+    AnnotationRecord note;
+    note.font = FontRecord{0, 0, 0, 0, 0, 36, "WenQuanYi Micro Hei"};
+    note.lineHeight = 52;
+    note.x = 200;
+    note.y = 300;
+    g_annotations.append(note);
+    run(state, r, whole, [](int) {
+        static int texts = 0; // never one measured before, in any run
+        const std::string k = std::to_string(++texts);
+        g_annotations.at(g_annotations.count()).text =
+            "串联电路中电流处处相等 " + k + "\r\n并联电路的总电阻小于任一支路 " + k +
+            "\r\nU = I·R，Ω kΩ MΩ " + k + "\r\n注意：先断开开关！" + k;
+        renderArea(1);
+    });
+}
+BENCHMARK_CAPTURE(BM_NewLargeAnnotation, kept, false)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_NewLargeAnnotation, whole, true)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The box of a new line of text at 200 %, by its size in points: it should not grow with the size.
+void BM_NewTextBox(benchmark::State& state) {
+    benchApplication();
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    QtCanvas canvas(image);
+    canvas.setFont(FontRecord{0, 0, 0, 0, 0, static_cast<int>(state.range(0)), "WenQuanYi Micro Hei"});
+    static int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureTextInk(canvas.painter(), 2, QString("串联电路WWW %1").arg(++n)));
+}
+BENCHMARK(BM_NewTextBox)->Arg(36)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QImage>
+#include <QPaintDevice>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
@@ -68,39 +68,55 @@ const QPainterPath& outlineOf(const QFont& font, const QString& text) {
     return kept.of(font, text);
 }
 
-// The device pixels inked on a clear image; empty when none.
-QRect inkOf(const QImage& image) {
-    int l = image.width(), t = image.height(), r = -1, b = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(px[x]) != 0) {
-                l = std::min(l, x);
-                r = std::max(r, x);
-                t = std::min(t, y);
-                b = y;
-            }
+// Where the painter draws the lines under and through a text in a face, from its baseline.
+struct Decorations {
+    Decorations(qreal underlinePos, qreal descent, qreal ascent, qreal lineWidth)
+        : underline(std::ceil(underlinePos) + 0.5), strikeOut(-ascent / 3), width(lineWidth) {
+        if (underlinePos <= descent) underline = std::min(underline, descent - 0.5);
     }
-    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
-}
-// How far the glyphs' outlines, placed as the text is laid out, reach beyond the line's box
-// (advance x height): stacked marks sit far above or below their letter.
-int outlineReach(const QFont& font, const QString& text, int advance, int line) {
-    QTextLayout layout(text, font);
+    explicit Decorations(const QFontMetricsF& m)
+        : Decorations(m.underlinePos(), m.descent(), m.ascent(), m.lineWidth()) {}
+    explicit Decorations(const QRawFont& raw)
+        : Decorations(raw.underlinePosition(), raw.descent(), raw.ascent(), raw.lineThickness()) {}
+
+    // The lines the font asks for, from the left end of the baseline to `advance`.
+    QRectF box(const QFont& font, qreal advance) const {
+        QRectF lines;
+        if (font.underline()) lines |= QRectF(0, underline - width / 2, advance, width);
+        if (font.strikeOut()) lines |= QRectF(0, strikeOut - width / 2, advance, width);
+        return lines;
+    }
+    qreal underline, strikeOut, width;
+};
+
+// The box of a text the painter draws, from the left end of its baseline: its glyphs' boxes as
+// the painter lays out the line (fallback faces, marks stacked far above or below their letter),
+// and the lines under and through it, placed by each face's own measures.
+QRectF paintedBox(const QPainter& painter, const QString& text) {
+    const QFont& font = painter.font();
+    QTextLayout layout(text, font, painter.device());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    layout.setTextOption(option);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
-    QRectF outlines;
+    if (!line.isValid()) return {};
+    const QPointF baseline(0, line.ascent());
+    const QFontMetricsF metrics(font, painter.device());
+    const qreal advance = std::floor(std::max(metrics.horizontalAdvance(text), line.naturalTextWidth()));
+    QRectF box = Decorations(metrics).box(font, advance);
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
+        box |= Decorations(raw).box(font, advance);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
-        for (qsizetype k = 0; k < glyphs.size() && k < at.size(); ++k)
-            outlines |= raw.boundingRect(glyphs[k]).translated(at[k]);
+        for (qsizetype k = 0; k < glyphs.size() && k < at.size(); ++k) {
+            const QRectF glyph = raw.boundingRect(glyphs[k]);
+            if (!glyph.isEmpty()) box |= glyph.translated(at[k] - baseline);
+        }
     }
-    const double reach = std::max(
-        {-outlines.left(), -outlines.top(), outlines.right() - advance, outlines.bottom() - line, 0.0});
-    return static_cast<int>(std::ceil(std::min(reach, 1e5)));
+    return box;
 }
 
 // The lines under and through a text, placed as the painter places them.
@@ -108,27 +124,28 @@ void drawDecorations(QPainter& painter, int x, int y, const QString& text, const
     const QFont& font = painter.font();
     if (!font.underline() && !font.strikeOut()) return;
     const QFontMetricsF metrics(font, painter.device());
-    QPen pen(colour, metrics.lineWidth());
+    const Decorations at(metrics);
+    QPen pen(colour, at.width);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const QLineF line(x, y, std::floor(x + metrics.horizontalAdvance(text)), y);
-    if (font.underline()) {
-        qreal offset = std::ceil(metrics.underlinePos()) + 0.5;
-        if (metrics.underlinePos() <= metrics.descent()) offset = std::min(offset, metrics.descent() - 0.5);
-        painter.drawLine(line.translated(0, offset));
-    }
-    if (font.strikeOut()) painter.drawLine(line.translated(0, -metrics.ascent() / 3));
+    if (font.underline()) painter.drawLine(line.translated(0, at.underline));
+    if (font.strikeOut()) painter.drawLine(line.translated(0, at.strikeOut));
+}
+
+// Whether the canvas fills the font's glyphs from outlines rather than the painter's glyph cache.
+bool filledFromOutlines(const QFont& font, qreal dpi, qreal ratio) {
+    const qreal pixels = font.pointSizeF() > 0 ? font.pointSizeF() * dpi / 72.0 : font.pixelSize();
+    return pixels * ratio >= kLargestCachedGlyph;
 }
 
 } // namespace
 
 void drawCanvasText(QPainter& painter, qreal ratio, int x, int y, const QString& text, const QColor& colour) {
     const QFont& font = painter.font();
-    const qreal pixels =
-        font.pointSizeF() > 0 ? font.pointSizeF() * painter.device()->logicalDpiY() / 72.0 : font.pixelSize();
     painter.save();
-    if (pixels * ratio < kLargestCachedGlyph) {
+    if (!filledFromOutlines(font, painter.device()->logicalDpiY(), ratio)) {
         painter.setPen(colour);
         painter.drawText(x, y, text);
     } else {
@@ -144,40 +161,22 @@ void drawCanvasText(QPainter& painter, qreal ratio, int x, int y, const QString&
     painter.restore();
 }
 
-// Drawn with room around it, and with more room while the ink comes within a line of the edge
-// (stacked marks leave gaps: ink cut off at the edge need not touch it).
-PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QPainter::RenderHints hints) {
-    const QFontMetrics metrics(font);
-    const int advance = std::max(metrics.horizontalAdvance(text), 0), line = std::max(metrics.height(), 1);
-    constexpr int kMargin = 2;
-    const int reach = outlineReach(font, text, advance, line);
-    constexpr int kFar = 1 << 20; // ink beyond all reason: the whole canvas
-    constexpr int kFurthestReach = 2048;
-    if (reach > kFurthestReach) return {-kFar, -kFar, 2 * kFar, 2 * kFar};
-    const int firstRoom = 2 * line + reach;
-    for (int room = firstRoom; room <= 8 * firstRoom; room *= 2) {
-        QImage scratch(static_cast<int>(std::ceil((advance + 2 * room) * ratio)),
-                       static_cast<int>(std::ceil((line + 2 * room) * ratio)),
-                       QImage::Format_ARGB32_Premultiplied);
-        scratch.setDevicePixelRatio(ratio);
-        scratch.fill(Qt::transparent);
-        {
-            QPainter p(&scratch);
-            p.setRenderHints(hints);
-            p.setFont(font);
-            drawCanvasText(p, ratio, room, room + metrics.ascent(), text, Qt::black);
-        }
-        const QRect ink = inkOf(scratch);
-        if (ink.isEmpty()) return {};
-        const int near = static_cast<int>(std::ceil(line * ratio));
-        if (ink.left() < near || ink.top() < near || ink.right() >= scratch.width() - near ||
-            ink.bottom() >= scratch.height() - near)
-            continue;
-        const int left = static_cast<int>(std::floor(ink.left() / ratio)) - room - kMargin;
-        const int top = static_cast<int>(std::floor(ink.top() / ratio)) - room - kMargin;
-        const int right = static_cast<int>(std::ceil((ink.right() + 1) / ratio)) - room + kMargin;
-        const int bottom = static_cast<int>(std::ceil((ink.bottom() + 1) / ratio)) - room + kMargin;
-        return {left, top, right - left, bottom - top};
-    }
-    return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+// Outlines and glyph boxes are the shapes before hinting at the device's size, rounding to its
+// pixels and smoothing: each moves an edge by a device pixel or so, hinting at the font's own size
+// by a canvas pixel or so; the margin holds twice that.
+PixelRect measureTextInk(const QPainter& painter, qreal ratio, const QString& text) {
+    const QFont& font = painter.font();
+    const QFontMetricsF metrics(font, painter.device());
+    QRectF box = filledFromOutlines(font, painter.device()->logicalDpiY(), ratio)
+                     ? outlineOf(font, text).boundingRect() |
+                           Decorations(metrics).box(font, std::floor(metrics.horizontalAdvance(text)))
+                     : paintedBox(painter, text);
+    if (box.isEmpty()) return {};
+    box.translate(0, QFontMetrics(font).ascent()); // as the canvas places a line
+    const int margin = 2 + static_cast<int>(std::ceil(2 / ratio));
+    constexpr qreal kFar = 1 << 20; // beyond any canvas
+    const auto out = [&](qreal v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    const int left = out(std::floor(box.left()) - margin), top = out(std::floor(box.top()) - margin);
+    const int right = out(std::ceil(box.right()) + margin), bottom = out(std::ceil(box.bottom()) + margin);
+    return {left, top, right - left, bottom - top};
 }

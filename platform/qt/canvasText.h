@@ -8,7 +8,8 @@
 // alike whenever it is drawn, whole or in part.
 //
 // A font's metrics give a line's box, but stacked accents, italics and a taller fallback face ink
-// beyond it: to know its box, the text is drawn alone and its ink found.
+// beyond it: a text's box is its glyphs' boxes as laid out (or its kept outline's), with the lines
+// under and through it, at a cost that does not grow with the font's size.
 #include "platform/pixelRect.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@
 // Draws the text in the painter's font with its baseline's left end at (x, y).
 void drawCanvasText(QPainter& painter, qreal ratio, int x, int y, const QString& text, const QColor& colour);
 
-// The canvas pixels the text can ink at `ratio` device pixels per canvas pixel, relative to the
-// top-left of its line, two pixels wider on every side (drawn elsewhere, the glyphs may fall a
-// device pixel further); empty when it inks nothing.
-PixelRect measureTextInk(const QFont& font, const QString& text, qreal ratio, QPainter::RenderHints hints);
+// The canvas pixels the text can ink, drawn by drawCanvasText with this painter at `ratio` device
+// pixels per canvas pixel, relative to the top-left of its line; a few pixels wider than the ink,
+// wherever the text is drawn; empty when it inks nothing.
+PixelRect measureTextInk(const QPainter& painter, qreal ratio, const QString& text);

@@ -310,9 +310,7 @@ int QtCanvas::textHeight(std::string_view) {
 }
 
 PixelRect QtCanvas::textInk(std::string_view t) {
-    auto measure = [&] {
-        return measureTextInk(painter_->font(), toQ(t), image_.devicePixelRatio(), painter_->renderHints());
-    };
+    auto measure = [&] { return measureTextInk(*painter_, image_.devicePixelRatio(), toQ(t)); };
     if (fontKey_.empty()) return measure();
     return measuredOnce(textMeasures().inks, textKey(fontKey_, t), measure);
 }
