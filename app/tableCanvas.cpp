@@ -1,5 +1,6 @@
 #include "app/tableCanvas.h"
 
+#include "app/tablePicture.h"
 #include "app/windowHooks.h"
 #include "model/globals.h"
 
@@ -7,13 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-
-namespace {
-void prepareTablePainter(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-} // namespace
 
 BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent), images(prepareTablePainter) {
     setObjectName(QStringLiteral("后台画板"));

@@ -6,11 +6,18 @@
 #include <QImage>
 #include <QPainter>
 
-void drawTableBand(QImage& band, int top) {
+void prepareTablePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void drawTableOn(QImage& image, QPoint deviceOrigin) {
     // Drawn where it lies in the table, so pictures go through the canvas's own blend, as on screen.
-    QtCanvas canvas(band, QPoint(0, top));
-    // The table canvas's painter: smooth lines and pictures.
-    canvas.painter().setRenderHint(QPainter::Antialiasing);
-    canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
+    QtCanvas canvas(image, deviceOrigin);
+    prepareTablePainter(canvas.painter());
     drawExperimentTable(canvas);
+}
+
+void drawTableBand(QImage& band, int top) {
+    drawTableOn(band, QPoint(0, top));
 }

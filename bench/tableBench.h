@@ -2,6 +2,7 @@
 // What the experiment table's benchmarks share: the application, the pictures at a device pixel
 // ratio, and the table's canvas as the main window has it (a back image drawn, the visible one
 // copied from it).
+#include "app/tablePicture.h"
 #include "area/edit/attachedWires.h"
 #include "area/edit/editorHost.h"
 #include "area/edit/gestureState.h"
@@ -55,10 +56,7 @@ inline qreal fullTableAt(qreal ratio) {
 class BenchTableCanvas {
   public:
     explicit BenchTableCanvas(qreal ratio)
-        : ratio_(ratio), images_([](QPainter& painter) {
-              painter.setRenderHint(QPainter::Antialiasing);
-              painter.setRenderHint(QPainter::SmoothPixmapTransform);
-          }) {
+        : ratio_(ratio), images_(prepareTablePainter) {
         setTableTarget(
             {[this](const std::function<void(Canvas&)>& draw) { images_.draw(view_, ratio_, draw); }, {}});
     }

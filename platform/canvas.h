@@ -23,7 +23,8 @@ struct PictureRef {
 };
 
 // Text this many device pixels high and more is filled from kept outlines rather than through
-// the painter's glyph cache (which stops at 64): slower to draw, the same at every redraw.
+// the painter's glyph cache (which stops at 64, QT_MAX_CACHED_GLYPH_SIZE; a little below, so that
+// no text near that limit is left to it): slower to draw, the same at every redraw.
 inline constexpr double kLargestCachedGlyphPixels = 60;
 
 class Canvas {

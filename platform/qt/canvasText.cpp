@@ -17,10 +17,6 @@
 
 namespace {
 
-// The painter fills glyphs of 64 device pixels and more as outlines (QT_MAX_CACHED_GLYPH_SIZE): the
-// canvas takes over a little below, so that no text near the limit is left to it.
-constexpr qreal kLargestCachedGlyph = kLargestCachedGlyphPixels;
-
 // The glyphs' outlines, without the lines under and through them (drawDecorations), kept while
 // they are drawn: a text taken again could come out a shade different from the part of it still
 // on a kept image. Those least lately drawn go when the outlines kept pass some twenty megabytes.
@@ -137,7 +133,7 @@ void drawDecorations(QPainter& painter, int x, int y, const QString& text, const
 // Whether the canvas fills the font's glyphs from outlines rather than the painter's glyph cache.
 bool filledFromOutlines(const QFont& font, qreal dpi, qreal ratio) {
     const qreal pixels = font.pointSizeF() > 0 ? font.pointSizeF() * dpi / 72.0 : font.pixelSize();
-    return pixels * ratio >= kLargestCachedGlyph;
+    return pixels * ratio >= kLargestCachedGlyphPixels;
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // Text as the canvas draws it, and the pixels it really inks.
 //
-// Text up to 60 device pixels high (kLargestCachedGlyphPixels) goes through the painter's glyph cache. Larger
-// text the painter fills as outlines, which it takes from the font anew at every draw, and the outline it
-// takes depends on the size the font's face was last used at: the same text would come out a shade different
-// from one redraw to the next. The canvas takes a large text's outline once and keeps it, so a text is drawn
-// alike whenever it is drawn, whole or in part.
+// Text below kLargestCachedGlyphPixels device pixels high goes through the painter's glyph cache.
+// Larger text the painter fills as outlines, which it takes from the font anew at every draw, and
+// the outline it takes depends on the size the font's face was last used at: the same text would
+// come out a shade different from one redraw to the next. The canvas takes a large text's outline
+// once and keeps it, so a text is drawn alike whenever it is drawn, whole or in part.
 //
 // A font's metrics give a line's box, but stacked accents, italics and a taller fallback face ink
 // beyond it: a text's box is its glyphs' boxes as laid out (or its kept outline's), with the lines

@@ -6,12 +6,11 @@
 
 #include "app/shellCommands.h"
 #include "app/tableCanvas.h"
+#include "app/tablePicture.h"
 #include "area/edit/placement.h"
 #include "area/geometry/componentGeometry.h"
-#include "area/render/tableDrawing.h"
 #include "model/documentCommands.h"
 #include "model/documentLimits.h"
-#include "platform/qt/qtCanvas.h"
 #include "support/tempDir.h"
 
 #include <QScrollArea>
@@ -91,10 +90,7 @@ class FarTableWindow : public MainWindowTest {
         const QImage& like = images().front();
         QImage whole(like.size(), like.format());
         whole.setDevicePixelRatio(like.devicePixelRatio());
-        QtCanvas target(whole, images().deviceOrigin());
-        target.painter().setRenderHint(QPainter::Antialiasing);
-        target.painter().setRenderHint(QPainter::SmoothPixmapTransform);
-        drawExperimentTable(target);
+        drawTableOn(whole, images().deviceOrigin());
         return whole;
     }
     static int differingRows(const QImage& a, const QImage& b) {

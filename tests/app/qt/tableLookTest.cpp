@@ -2,17 +2,16 @@
 // be missing, and with VARISTELL_SHOT_DIR set the picture is written there for a look.
 #include "tableFixture.h"
 
+#include "app/tablePicture.h"
 #include "area/edit/gestureState.h"
 #include "area/render/tableDrawing.h"
 #include "model/globals.h"
 #include "platform/qt/pictureTables.h"
-#include "platform/qt/qtCanvas.h"
 #include "platform/recordingCanvas.h"
 #include "resources/qt/pictureLoader.h"
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,12 +46,7 @@ TEST(TableLook, EveryKindInEveryStateDrawsWithLoadedPictures) {
     EXPECT_GE(recording.callsOf("picture").size(), g_components.items().size());
 
     QImage image(2000, 1100, QImage::Format_RGB32);
-    {
-        QtCanvas canvas(image);
-        canvas.painter().setRenderHint(QPainter::Antialiasing);
-        canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
-        drawExperimentTable(canvas);
-    }
+    drawTableOn(image);
     const QByteArray dir = qgetenv("VARISTELL_SHOT_DIR");
     if (!dir.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("every-kind.png")));

@@ -7,9 +7,7 @@
 #include "app/tableCanvas.h"
 #include "app/tablePicture.h"
 #include "area/render/renderArea.h"
-#include "area/render/tableDrawing.h"
 #include "platform/qt/bmpWriter.h"
-#include "platform/qt/qtCanvas.h"
 #include "resources/qt/pictureLoader.h"
 #include "support/fullTable.h"
 #include "support/tempDir.h"
@@ -22,10 +20,7 @@ namespace {
 // The table as the canvas draws it, in one piece.
 QImage wholeTable(QSize size) {
     QImage image(size, QImage::Format_RGB32);
-    QtCanvas canvas(image);
-    canvas.painter().setRenderHint(QPainter::Antialiasing);
-    canvas.painter().setRenderHint(QPainter::SmoothPixmapTransform);
-    drawExperimentTable(canvas);
+    drawTableOn(image);
     return image;
 }
 

@@ -3,6 +3,7 @@
 // denser ones; and after the small changes of a gesture it must draw only a little. The random
 // check (keptRedrawRandomTest.cpp) makes changes of every kind in long sequences; this table
 // keeps the ones that matter most and the smallest cases of faults it found.
+#include "app/tablePicture.h"
 #include "area/edit/attachedWires.h"
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/deleteComponent.h"
@@ -32,17 +33,10 @@
 
 namespace {
 
-void prepareTablePainter(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
 QImage drawnWhole(QSize size, qreal ratio) {
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    QtCanvas canvas(image);
-    prepareTablePainter(canvas.painter());
-    drawExperimentTable(canvas);
+    drawTableOn(image);
     return image;
 }
 

@@ -12,6 +12,7 @@
 // difference to a temporary folder. Large text can shade differently between two whole drawings
 // in one process (the painter's glyph cache): when a second whole drawing differs from the first
 // too, the redraw is counted as inconclusive, not as a fault.
+#include "app/tablePicture.h"
 #include "area/edit/editorHost.h"
 #include "area/edit/gestureState.h"
 #include "area/render/renderArea.h"
@@ -64,11 +65,6 @@ std::optional<QPoint> firstDifference(const QImage& kept, const QImage& whole) {
             for (int x = 0; x < kept.width(); ++x)
                 if (kept.pixel(x, y) != whole.pixel(x, y)) return QPoint(x, y);
     return std::nullopt;
-}
-
-void prepareTablePainter(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 QImage drawnWhole(const QImage& like, const std::function<void(Canvas&)>& draw, bool table,
