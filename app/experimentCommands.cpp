@@ -3,6 +3,7 @@
 #include "app/menuCommands.h"
 #include "app/settingsPanel.h"
 #include "app/shellCommands.h"
+#include "app/tableCanvas.h"
 #include "area/edit/gestureState.h"
 #include "area/render/renderArea.h"
 #include "board/qt/drawingBoardWindow.h"
@@ -59,7 +60,11 @@ void clearExperiment() {
     resetGestureState();
     clearSettingsPanel();
     if (w) emptySettingsPanel(*w);
-    renderArea(0);
+    // A new or opened experiment starts at the top left of a table as large as its contents.
+    if (w && w->canvas)
+        w->canvas->fitContentsWhile([] { renderArea(0); });
+    else
+        renderArea(0);
 }
 
 void onMenuNewExperiment() {

@@ -1,12 +1,15 @@
 #include "app/experimentEditor.h"
 
+#include "app/experimentWidgets.h"
 #include "app/shellCommands.h"
+#include "app/tableCanvas.h"
 #include "app/windowHooks.h"
 #include "area/edit/animationTimer.h"
 #include "area/edit/canvasHandlers.h"
 #include "area/edit/componentToggles.h"
 #include "area/edit/editorShell.h"
 #include "area/edit/gestureAbort.h"
+#include "model/globals.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,14 +72,24 @@ void raiseDrawingBoard() {
     }
 }
 
+// What the delete tool takes gives its room back, as opening and 开始 do: the table fits its
+// contents again, even if the view must move.
+std::function<void(int, int)> fittingWhatIsDeleted(void (*handler)(int, int)) {
+    return [handler](int x, int y) {
+        const ExperimentWidgets* w = experimentWidgets();
+        if (!g_currentTool.is(ToolType::Delete) || !w || !w->canvas) return handler(x, y);
+        w->canvas->fitContentsWhile([&] { handler(x, y); });
+    };
+}
+
 } // namespace
 
 void installExperimentEditor(QWidget* mainWindow) {
     CanvasHooks hooks;
-    hooks.leftPress = onDisplayCanvasLeftDown;
+    hooks.leftPress = fittingWhatIsDeleted(onDisplayCanvasLeftDown);
     hooks.move = onDisplayCanvasMouseMove;
     hooks.leftRelease = onDisplayCanvasLeftUp;
-    hooks.doubleClick = onDisplayCanvasDoubleClick;
+    hooks.doubleClick = fittingWhatIsDeleted(onDisplayCanvasDoubleClick);
     hooks.rightPress = onDisplayCanvasRightDown;
     hooks.rightRelease = onDisplayCanvasRightUp;
     hooks.abortGesture = abortCanvasGesture;

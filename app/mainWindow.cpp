@@ -16,7 +16,6 @@
 #include "area/render/tableExtent.h"
 #include "board/qt/drawingBoardWindow.h"
 #include "model/documentCommands.h"
-#include "model/documentLimits.h"
 #include "model/globals.h"
 #include "platform/qt/annotationEditBox.h"
 #include "platform/qt/hintBox.h"
@@ -28,18 +27,15 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 constexpr int kDesignedWidth = 850;
 constexpr int kDesignedClientWidth = 842;
 constexpr int kDesignedClientHeight = 621;
-// Room kept beyond the table's farthest contents when it scrolls.
-constexpr int kTableScrollMargin = 20;
 } // namespace
 
 MainWindow::MainWindow() : menu_(new MenuActions) {
@@ -111,6 +107,9 @@ void MainWindow::buildCentre() {
     canvas_ = new TableCanvas(tableScroll_);
     tableScroll_->setWidget(canvas_);
     tableScroll_->viewport()->installEventFilter(this);
+    // A handle let go gives back the room its drag kept.
+    for (QScrollBar* bar : {tableScroll_->horizontalScrollBar(), tableScroll_->verticalScrollBar()})
+        connect(bar, &QScrollBar::sliderReleased, this, [this] { fitTableCanvas(); });
     focusSink_ = new QLineEdit(centre);
     focusSink_->setObjectName(QStringLiteral("焦点编辑框"));
     focusSink_->setFixedSize(1, 1);
@@ -156,12 +155,7 @@ void MainWindow::watchForGestureAbort(QWidget* widget) {
 }
 
 void MainWindow::fitTableCanvas() {
-    const QSize view = tableScroll_->viewport()->size();
-    const Point extent = tableExtent();
-    // Never past the size whose places a document may hold, so the table stays one it can open.
-    const QSize want(std::min(std::max(view.width(), extent.x + kTableScrollMargin), kMaxTableCanvasSize),
-                     std::min(std::max(view.height(), extent.y + kTableScrollMargin), kMaxTableCanvasSize));
-    if (canvas_->size() != want) canvas_->resize(want);
+    canvas_->fitTo(tableExtent());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

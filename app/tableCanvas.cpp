@@ -2,11 +2,14 @@
 
 #include "app/tablePicture.h"
 #include "app/windowHooks.h"
+#include "area/render/tableCanvasSize.h"
 #include "model/globals.h"
 
+#include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent), images(prepareTablePainter) {
@@ -35,6 +38,31 @@ void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
     back_->resize(shown.size());
     // The back buffer has the screen's pixel density, so the pictures stay crisp on dense screens.
     update(back_->images.draw(shown, devicePixelRatioF(), draw));
+}
+
+bool TableCanvas::held() const {
+    if (heldButtons_ != Qt::NoButton) return true;
+    // The canvas's parent is the viewport of the scroll area: a handle being dragged keeps its range.
+    const QWidget* viewport = parentWidget();
+    const auto* area =
+        viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && (area->horizontalScrollBar()->isSliderDown() || area->verticalScrollBar()->isSliderDown());
+}
+
+void TableCanvas::fitTo(Point extent) {
+    const QWidget* parent = parentWidget();
+    if (!parent) return;
+    const TableFit fit = fitContents_ ? TableFit::Contents : held() ? TableFit::GrowOnly : TableFit::KeepView;
+    const Point size =
+        tableCanvasSize(fit, extent, {-x(), -y()}, {parent->width(), parent->height()}, {width(), height()});
+    if (QSize(size.x, size.y) != this->size()) resize(size.x, size.y);
+}
+
+void TableCanvas::fitContentsWhile(const std::function<void()>& change) {
+    const bool outer = fitContents_;
+    fitContents_ = true;
+    change();
+    fitContents_ = outer;
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
@@ -93,7 +121,10 @@ void callHookWithin(const QWidget* canvas, const std::function<void(int, int)>& 
 }
 } // namespace
 
+// The buttons held are known before the editor hears of the press or release, so what it redraws
+// is sized for the gesture.
 void TableCanvas::mousePressEvent(QMouseEvent* e) {
+    heldButtons_ = e->buttons() | e->button();
     if (e->button() == Qt::LeftButton) {
         if (beforeLeftPress) beforeLeftPress();
         if (g_currentTool.is(ToolType::Annotation)) {
@@ -107,10 +138,12 @@ void TableCanvas::mousePressEvent(QMouseEvent* e) {
 }
 
 void TableCanvas::mouseMoveEvent(QMouseEvent* e) {
+    heldButtons_ = e->buttons(); // a release lost to a message box ends here
     callHookWithin(this, canvasHooks().move, e);
 }
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    heldButtons_ = e->buttons() & ~e->button();
     if (e->button() == Qt::LeftButton)
         callHookWithin(this, canvasHooks().leftRelease, e);
     else if (e->button() == Qt::RightButton)
@@ -118,6 +151,7 @@ void TableCanvas::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TableCanvas::mouseDoubleClickEvent(QMouseEvent* e) {
+    heldButtons_ = e->buttons() | e->button();
     if (e->button() == Qt::LeftButton)
         callHook(canvasHooks().doubleClick, e);
     else

@@ -3,6 +3,7 @@
 // the table (it scrolls), but the renderer draws on the back buffer only the part of it in view;
 // the canvas shows the copy there and hands the mouse, in table coordinates, to the editor's
 // hooks. Both images are kept: a redraw draws and copies only what changed.
+#include "model/point.h"
 #include "platform/qt/retainedImage.h"
 
 #include <QImage>
@@ -28,6 +29,11 @@ class TableCanvas : public QWidget {
     QRect view() const;
     // Draws the view on the back buffer, then copies it to the canvas.
     void drawAndPresent(const std::function<void(class Canvas&)>& draw);
+    // Sizes the canvas for contents reaching to `extent`: while a button is held on it or on a
+    // scroll bar's handle it only grows, otherwise it keeps the room the view stands on; within
+    // fitContentsWhile it fits the contents, even if the view must move.
+    void fitTo(Point extent);
+    void fitContentsWhile(const std::function<void()>& change);
 
     // Called before a left press goes anywhere else (commits a pending annotation), and for a
     // press with the annotation tool (opens the annotation box).
@@ -49,7 +55,10 @@ class TableCanvas : public QWidget {
 
   private:
     void noticeView();
+    bool held() const;
 
     BackCanvas* back_;
     QWidget* watchedParent_ = nullptr;
+    Qt::MouseButtons heldButtons_;
+    bool fitContents_ = false;
 };

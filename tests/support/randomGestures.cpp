@@ -4,6 +4,7 @@
 #include "area/edit/gestureAbort.h"
 #include "area/geometry/componentGeometry.h"
 #include "area/render/annotationBox.h"
+#include "area/render/tableCanvasSize.h"
 #include "area/render/tableExtent.h"
 #include "board/edit/boardAnnotations.h"
 #include "board/edit/boardCommands.h"
@@ -255,9 +256,8 @@ void chooseTableTool(std::mt19937& rng) {
 } // namespace
 
 void playTableGesture(std::mt19937& rng, int viewWidth, int viewHeight) {
-    const Point extent = tableExtent();
-    const int width = std::min(std::max(viewWidth, extent.x + 20), kMaxTableCanvasSize);
-    const int height = std::min(std::max(viewHeight, extent.y + 20), kMaxTableCanvasSize);
+    const Point size = tableCanvasSize(TableFit::Contents, tableExtent(), {}, {viewWidth, viewHeight}, {});
+    const int width = size.x, height = size.y;
     const std::vector<Point> targets = tableTargets();
     // The canvas holds the pointer within it while a button is down.
     auto held = [&](Point p) { return Point{std::clamp(p.x, 0, width - 1), std::clamp(p.y, 0, height - 1)}; };
