@@ -58,8 +58,10 @@ constexpr std::uint64_t codeSet(std::initializer_list<int> codes) {
 // to another point, left until it ends by a column (a long name beside the symbol), or centred
 // on the point's column. The circles of the meters and the motor are larger than the place was
 // laid out for: above a horizontal circle the name stands centred, between the columns that
-// wires from its terminals run up and down, and it steps right of an upright one; the resistance
-// box's arrow runs up through the places above and right of it.
+// wires from its terminals run up and down, in the cell above the box, midway between the box's
+// top grid line and the one above (a wire bridging the meter or passing over it runs along
+// either); it steps right of an upright one; the resistance box's arrow runs up through the
+// places above and right of it.
 struct NameShift {
     std::uint64_t codes;
     std::optional<Point> at;
@@ -67,7 +69,7 @@ struct NameShift {
     bool centred = false;
 };
 const NameShift kNameShifts[] = {
-    {codeSet({33, 35, 36, 39, 40, 43, 44}), Point{30, -11}, std::nullopt, true},
+    {codeSet({33, 35, 36, 39, 40, 43, 44}), Point{30, -27}, std::nullopt, true},
     {codeSet({34, 37, 38, 41, 42, 45, 46}), Point{48, 1}, std::nullopt},
     {codeSet({27}), std::nullopt, 32},
     {codeSet({28}), Point{40, 14}, std::nullopt},

@@ -43,9 +43,9 @@ BoardSymbolLook boardSymbolLook(int code, std::string_view label, int labelFlag,
 
 // Where the name of a component is written (offset from its box), by the code's group; inside
 // the circle for a short name of a meter or motor when names go into circles. Where the group's
-// place would put the name (nameWidth pixels wide) over the symbol, elsewhere: just clear of it
-// and of the grid lines that wires leave its terminals along. None for the power supply and codes
-// that stand in no record.
+// place would put the name (nameWidth pixels wide) over the symbol, elsewhere: just clear of it,
+// of the grid lines that wires leave its terminals along and, above a horizontal circle, of those
+// that wires pass over it along. None for the power supply and codes that stand in no record.
 std::optional<Point> boardNamePlace(int code, std::string_view label, int labelFlag, int namesInCircle,
                                     int nameWidth);
 

@@ -5,6 +5,8 @@
 #include "board/render/boardPictureTables.h"
 #include "model/globals.h"
 
+#include <algorithm>
+
 namespace {
 
 void setFace(Canvas& canvas, std::string_view face, int size, int bold) {
@@ -55,7 +57,10 @@ void drawBoardComponentName(Canvas& canvas, const ComponentRecord& c, int x, int
     const auto place = boardNamePlace(c.pictureNumber, c.label, c.labelFlag, habits.namesInCircle, width);
     if (!place) return;
     canvas.setTextColour(0);
-    drawComponentLabel(canvas, c.label, c.labelFlag, x + place->x, y + place->y);
+    // A name above a box in the grid's top row may stand higher than the margin over the grid
+    // reaches: it comes down to the board's top edge as the board lies at rest, whole.
+    const int top = std::max(y + place->y, g_boardPanY);
+    drawComponentLabel(canvas, c.label, c.labelFlag, x + place->x, top);
 }
 
 void drawBoardLeads(Canvas& canvas, const ComponentRecord& c, int x, int y) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing of the board's components: symbol picture, circle letter, name, polarity cover and
-// lead stubs, at the top-left (x, y) of the component's box.
+// lead stubs, at the top-left (x, y) of the component's box. A name starts no higher than the
+// board's top edge as the board lies at rest (the pan undone).
 #include "board/render/boardSymbolLook.h"
 #include "model/records.h"
 #include "platform/canvas.h"

@@ -148,7 +148,9 @@ void buildScene() {
 
 // Names written outside the meters' and motors' circles, with wires leaving every terminal
 // along the grid lines: a voltmeter wired across a lamp one row of cells above it, horizontal
-// circles with wires up and down from both ends, upright ones with wires to both sides.
+// circles with wires up and down from both ends, upright ones with wires to both sides; an
+// ammeter bridged by a wire along its box's top grid line, and one that wires pass over along
+// that line and the one above.
 void buildWiredNames() {
     emptyBoard();
     addPart(21, 0, 0, "L1");
@@ -175,6 +177,11 @@ void buildWiredNames() {
         }
         col += 6;
     }
+    addPart(39, 16, 3, "A3");
+    addWire({{16, 4}, {16, 3}, {18, 3}, {18, 4}});
+    addPart(39, 16, 7, "A4");
+    addWire({{15, 7}, {19, 7}});
+    addWire({{15, 6}, {19, 6}});
 }
 
 QImage boardScene(qreal scale, BoardHabits habits) {

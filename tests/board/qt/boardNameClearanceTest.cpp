@@ -2,10 +2,11 @@
 // and any pixel of the symbol's strokes, polarity marks and lead stubs lies at least one blank
 // pixel (inside a circle: between the solid pixels of name and circle), for every code that
 // writes a name, with names inside and outside the circles and the marks shown or hidden, for
-// short and two-digit names and names typed in Chinese, drawn on real images at ratio 1 and 2.
-// A name written outside keeps the same pixel clear of a wire that leaves any of the symbol's
-// terminals along a grid line, up, down or sideways (a long name above a horizontal symbol's
-// right end, where it was laid out, excepted).
+// short and two-digit names and names typed in Chinese, drawn on real images at ratio 1, 1.25
+// (where a canvas pixel is no whole number of device pixels) and 2. A name written outside keeps
+// the same pixel clear of a wire that leaves any of the symbol's terminals along a grid line, up,
+// down or sideways (a long name above a horizontal symbol's right end, where it was laid out,
+// excepted), and of a wire passing along the box's top grid line or the one above it.
 #include "board/qt/boardCanvas.h"
 #include "board/qt/boardPictures.h"
 #include "board/render/drawBoardSymbol.h"
@@ -79,9 +80,21 @@ struct Wire {
     QRect ink;
 };
 
+// A wire between two points of the box, drawn as the board draws it.
+QRect wireInk(Point from, Point to, qreal scale) {
+    QImage image = blank(scale);
+    drawOnBoardImage(image, [&](Canvas& canvas) {
+        canvas.setPen(0, 2, PenStyle::Solid);
+        const BoardLine l = boardSegmentPixels({kBox + from.x, kBox + from.y}, {kBox + to.x, kBox + to.y});
+        canvas.line(l.from.x, l.from.y, l.to.x, l.to.y);
+    });
+    return inkBox(image);
+}
+
 // Wires two cells long from each terminal along the grid lines, in every direction but into the
-// symbol, drawn as the board draws them.
-std::vector<Wire> wiresLeaving(int code, qreal scale) {
+// symbol, and wires passing the symbol along the box's top grid line (a meter bridged by a wire)
+// and the line above it, a cell beyond the box on both sides.
+std::vector<Wire> wiresAround(int code, qreal scale) {
     const struct {
         Side side;
         const char* name;
@@ -100,19 +113,15 @@ std::vector<Wire> wiresLeaving(int code, qreal scale) {
     for (const auto& t : terminals) {
         if (!symbolCodeInfo(code)->hasSide(t.side)) continue;
         const GridPoint g = box.at(t.side);
-        const Point from{kBox + 30 * g.col, kBox + 30 * g.row};
+        const Point from{30 * g.col, 30 * g.row};
         for (const auto& w : ways) {
             if (w.into == t.side) continue;
-            QImage image = blank(scale);
-            drawOnBoardImage(image, [&](Canvas& canvas) {
-                canvas.setPen(0, 2, PenStyle::Solid);
-                const BoardLine l = boardSegmentPixels(from, {from.x + w.step.x, from.y + w.step.y});
-                canvas.line(l.from.x, l.from.y, l.to.x, l.to.y);
-            });
-            wires.push_back(
-                {std::string("wire leaving the ") + t.name + " terminal " + w.name, inkBox(image)});
+            wires.push_back({std::string("wire leaving the ") + t.name + " terminal " + w.name,
+                             wireInk(from, {from.x + w.step.x, from.y + w.step.y}, scale)});
         }
     }
+    wires.push_back({"wire along the box's top grid line", wireInk({-30, 0}, {90, 0}, scale)});
+    wires.push_back({"wire along the grid line above the box", wireInk({-30, -30}, {90, -30}, scale)});
     return wires;
 }
 
@@ -179,7 +188,7 @@ TEST_P(BoardNames, ClearOfTheirSymbols) {
         const SymbolCodeInfo* info = symbolCodeInfo(code);
         if (!info->kind) continue; // the empty circles stand in no record
         const std::string prefix(kindRow(*info->kind).labelPrefix);
-        const std::vector<Wire> wires = wiresLeaving(code, scale);
+        const std::vector<Wire> wires = wiresAround(code, scale);
         // The box's names, short and long, and names typed in Chinese, written smaller.
         const std::pair<std::string, int> names[] = {
             {prefix + "1", 1}, {prefix + "12", 1}, {"甲", 0}, {"乙2", 0}};
@@ -213,4 +222,4 @@ TEST_P(BoardNames, ClearOfTheirSymbols) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratio, BoardNames, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratio, BoardNames, ::testing::Values(1.0, 1.25, 2.0));

@@ -1,5 +1,6 @@
 #include "board/render/drawBoardSymbol.h"
 
+#include "board/model/boardState.h"
 #include "board/render/boardPictureTables.h"
 #include "platform/recordingCanvas.h"
 
@@ -86,21 +87,21 @@ TEST(DrawBoardSymbol, ShortMeterNamesGoIntoTheCircle) {
          {{"V", 122, 220, 14, 1, "宋体"}, {"2", 129, 223, 10, 1, "宋体"}}},
         {"motor", 34, "M", 1, inCircle, 34, {}},
         {"motor, other letter", 33, "D", 1, inCircle, 59, {{"D", 122, 217, 17, 0, "华文中宋"}}},
-        {"a double-byte name is never inside", 39, "安", 0, inCircle, 39, {{"安", 123, 189, 11, 0, "宋体"}}},
+        {"a double-byte name is never inside", 39, "安", 0, inCircle, 39, {{"安", 123, 173, 11, 0, "宋体"}}},
         {"three bytes are too long",
          39,
          "A12",
          1,
          inCircle,
          39,
-         {{"A", 120, 189, 14, 1, "宋体"}, {"12", 127, 192, 10, 1, "宋体"}}},
+         {{"A", 120, 173, 14, 1, "宋体"}, {"12", 127, 176, 10, 1, "宋体"}}},
         {"names written outside",
          43,
          "V1",
          1,
          outside,
          43,
-         {{"V", 123, 189, 14, 1, "宋体"}, {"1", 130, 192, 10, 1, "宋体"}}},
+         {{"V", 123, 173, 14, 1, "宋体"}, {"1", 130, 176, 10, 1, "宋体"}}},
         {"names hidden: no label at all", 43, "W", 1, hidden, 43, {}},
         {"names hidden, two bytes", 43, "V1", 1, hidden, 43, {}},
         {"a lamp's name is never inside", 21, "L", 1, inCircle, 21, {{"L", 141, 201, 14, 1, "宋体"}}},
@@ -125,8 +126,8 @@ TEST(DrawBoardSymbol, NamesByPlaceAndNeverForTheSupply) {
         {5, "K", {41, 1}},      {8, "K", {41, 1}},        {47, "K", {41, 1}},       {9, "K", {20, 40}},
         {23, "K", {20, 40}},    {12, "K", {20, 1}},       {25, "K", {20, 1}},       {15, "K", {40, 20}},
         {18, "K", {0, 20}},     {24, "K", {0, 20}},       {58, "K", {0, 20}},       {27, "K", {20, 1}},
-        {36, "K", {27, -11}},   {33, "K", {27, -11}},     {45, "K", {48, 1}},       {28, "K", {40, 14}},
-        {27, "K1234", {-3, 1}}, {18, "K1234", {-12, 20}}, {32, "K1234", {-12, 20}}, {43, "K1234", {13, -11}}};
+        {36, "K", {27, -27}},   {33, "K", {27, -27}},     {45, "K", {48, 1}},       {28, "K", {40, 14}},
+        {27, "K1234", {-3, 1}}, {18, "K1234", {-12, 20}}, {32, "K1234", {-12, 20}}, {43, "K1234", {13, -27}}};
     for (const auto& p : places) {
         SCOPED_TRACE(std::to_string(p.code) + " " + p.label);
         Drawn d = draw(part(p.code, p.label, 1), {1, 0, 1});
@@ -139,6 +140,23 @@ TEST(DrawBoardSymbol, NamesByPlaceAndNeverForTheSupply) {
         EXPECT_EQ(d.pictures, std::vector<int>{code});
         EXPECT_TRUE(d.texts.empty());
     }
+}
+
+TEST(DrawBoardSymbol, ANameAboveItsBoxStartsNoHigherThanTheBoardsTopEdgeAtRest) {
+    // A horizontal meter's name stands 27 pixels above its box; in the grid's top row the margin
+    // over the grid may be as short as 20.
+    const struct {
+        int boxY, panY, nameY;
+    } cases[] = {{200, 0, 173}, {27, 0, 0}, {20, 0, 0}, {-30, -50, -50}, {70, 50, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("box at " + std::to_string(c.boxY) + ", panned " + std::to_string(c.panY));
+        g_boardPanY = c.panY;
+        Drawn d = draw(part(39, "A1", 1), {1, 0, 1}, 100, c.boxY);
+        ASSERT_EQ(d.texts.size(), 2u);
+        EXPECT_EQ(d.texts[0].y, c.nameY);
+        EXPECT_EQ(d.texts[1].y, c.nameY + 3); // the number keeps its drop
+    }
+    g_boardPanY = 0;
 }
 
 TEST(DrawBoardSymbol, HiddenPolarityIsCoveredByWhiteLinesOfTheCode) {
