@@ -155,7 +155,10 @@ void MainWindow::watchForGestureAbort(QWidget* widget) {
 }
 
 void MainWindow::fitTableCanvas() {
-    canvas_->fitTo(tableExtent());
+    // A handle being dragged keeps its range under the pointer.
+    const bool scrolling = tableScroll_->horizontalScrollBar()->isSliderDown() ||
+                           tableScroll_->verticalScrollBar()->isSliderDown();
+    canvas_->fitTo(tableExtent(), scrolling);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

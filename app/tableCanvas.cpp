@@ -5,11 +5,9 @@
 #include "area/render/tableCanvasSize.h"
 #include "model/globals.h"
 
-#include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <algorithm>
 
 BackCanvas::BackCanvas(QWidget* parent) : QWidget(parent), images(prepareTablePainter) {
@@ -40,19 +38,12 @@ void TableCanvas::drawAndPresent(const std::function<void(Canvas&)>& draw) {
     update(back_->images.draw(shown, devicePixelRatioF(), draw));
 }
 
-bool TableCanvas::held() const {
-    if (heldButtons_ != Qt::NoButton) return true;
-    // The canvas's parent is the viewport of the scroll area: a handle being dragged keeps its range.
-    const QWidget* viewport = parentWidget();
-    const auto* area =
-        viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
-    return area && (area->horizontalScrollBar()->isSliderDown() || area->verticalScrollBar()->isSliderDown());
-}
-
-void TableCanvas::fitTo(Point extent) {
+void TableCanvas::fitTo(Point extent, bool scrolling) {
     const QWidget* parent = parentWidget();
     if (!parent) return;
-    const TableFit fit = fitContents_ ? TableFit::Contents : held() ? TableFit::GrowOnly : TableFit::KeepView;
+    const TableFit fit = fitContents_                                ? TableFit::Contents
+                         : heldButtons_ != Qt::NoButton || scrolling ? TableFit::GrowOnly
+                                                                     : TableFit::KeepView;
     const Point size =
         tableCanvasSize(fit, extent, {-x(), -y()}, {parent->width(), parent->height()}, {width(), height()});
     if (QSize(size.x, size.y) != this->size()) resize(size.x, size.y);

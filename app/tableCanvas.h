@@ -29,10 +29,11 @@ class TableCanvas : public QWidget {
     QRect view() const;
     // Draws the view on the back buffer, then copies it to the canvas.
     void drawAndPresent(const std::function<void(class Canvas&)>& draw);
-    // Sizes the canvas for contents reaching to `extent`: while a button is held on it or on a
-    // scroll bar's handle it only grows, otherwise it keeps the room the view stands on; within
-    // fitContentsWhile it fits the contents, even if the view must move.
-    void fitTo(Point extent);
+    // Sizes the canvas for contents reaching to `extent`: while a button is held on it, or while
+    // the user drags a scroll bar's handle (`scrolling`), it only grows; otherwise it keeps the
+    // room the view stands on; within fitContentsWhile it fits the contents, even if the view
+    // must move.
+    void fitTo(Point extent, bool scrolling);
     void fitContentsWhile(const std::function<void()>& change);
 
     // Called before a left press goes anywhere else (commits a pending annotation), and for a
@@ -55,7 +56,6 @@ class TableCanvas : public QWidget {
 
   private:
     void noticeView();
-    bool held() const;
 
     BackCanvas* back_;
     QWidget* watchedParent_ = nullptr;
