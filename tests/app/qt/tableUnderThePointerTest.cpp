@@ -54,10 +54,9 @@ class TableUnderThePointer : public MainWindowTest {
         scrollTo({scroll()->horizontalScrollBar()->maximum(), scroll()->verticalScrollBar()->maximum()});
     }
     // Where a place of the viewport lies on the canvas now.
-    QPoint onCanvas(QPoint inViewport) const { return canvas()->mapFrom(viewport(), inViewport); }
-    QPoint inViewport(Point onCanvas) const {
-        return canvas()->mapTo(viewport(), QPoint(onCanvas.x, onCanvas.y));
-    }
+    QPoint onCanvas(QPoint place) const { return canvas()->mapFrom(viewport(), place); }
+    // And where a canvas point lies in the viewport.
+    QPoint inViewport(Point p) const { return canvas()->mapTo(viewport(), QPoint(p.x, p.y)); }
     // The table as large as its contents with the view at the top-left.
     QSize fittedSize() const {
         const Point s = tableCanvasSize(TableFit::Contents, tableExtent(), {},
